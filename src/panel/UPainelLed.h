@@ -7,10 +7,28 @@
 #include <memory>
 #include <vector>
 
+#include "panel/UConteudoPainel.h"
 #include "panel/UFontes.h"
 #include "panel/ULed.h"
 
 class QPainter;
+
+// Key codes of the editing keys (the platform's virtual key codes).
+namespace TeclasPainel {
+constexpr int Retrocesso = 8;
+constexpr int Enter = 13;
+constexpr int Fim = 35;
+constexpr int Inicio = 36;
+constexpr int Esquerda = 37;
+constexpr int Cima = 38;
+constexpr int Direita = 39;
+constexpr int Baixo = 40;
+constexpr int Apagar = 46;
+constexpr int C = 67; // with Ctrl: copy
+constexpr int V = 86; // with Ctrl: paste
+}
+
+enum class TBotaoMouse : quint8 { Esquerdo, Direito, Meio };
 
 // The model of one LED sign: a grid of NroLinhas x NroColunas cells with its
 // colours, font, mode, scrolling and division, the cells created so far and
@@ -21,7 +39,7 @@ class QPainter;
 // the content text see: every paint creates the cells of the visible grid plus
 // one extra row and column (UltimaColuna counts them). Pintar() does that and
 // asks the view to redraw; Desenhar(QPainter&) draws.
-class TPainelLed : public TFontesLed {
+class TPainelLed : public TFontesLed, public TConteudoPainel {
 public:
     using TEvento = std::function<void(TPainelLed *Sender)>;
     using TClicarMouseOpcoes = std::function<void(TPainelLed *Sender, int X, int Y)>;
@@ -59,7 +77,7 @@ public:
     TRolagem Rolagem() const { return rolagem; }
     void DefinirRolagem(TRolagem valor);
     int EspessuraLapis = 0; // stored for the graphics tools; drawing is always one cell
-    TAlinhamento Alinhamento() const { return alinhamento; }
+    TAlinhamento Alinhamento() const { return alinhamento; } // setter: DefinirAlinhamento
     int Tag = 0;            // sign position 1..4
 
     TEvento OnRecebeFoco;
@@ -79,14 +97,96 @@ public:
     bool EstaVazio();
     QString Rotulo() const;
 
-    // Typed characters, in text order.
+    // Typed characters, in text order; Indice of the record at position k is k + 1.
     const std::vector<std::unique_ptr<TCfgChar>> &TextoDigitado() const { return texto; }
     // Records a character at (linha, coluna): fills the record already there, or
     // appends one. Each position holds at most one record.
     TCfgChar &RegistrarCaractere(int linha, int coluna, int largura, int altura, TTipoFonte fonte,
                                  unsigned char caractere, bool relogio);
+    // Types one character at the cursor (Windows-1252 byte); relogio marks a clock character.
+    // Ignored without a glyph in FonteUtilizada or while the key catcher lacks the focus.
+    void DigitarCaractere(unsigned char caractere, bool relogio);
+    // Types Unicode text character by character; characters without a Windows-1252 code are ignored.
+    void DigitarTexto(const QString &texto);
+    // Makes room for a character of k + 1 columns at (linha, coluna) inside existing text:
+    // inserts a blank record there and moves the rest of its rows right. False when appending.
+    bool AbrirEspaco(int coluna, int linha, int k, int altura);
+    // Darkens every cell of the character's box.
+    void ApagarCaractere(const TCfgChar &registro);
+    // Removes the record and closes its gap on its rows; true when the list changed.
+    bool RemoverCaractere(const TCfgChar *registro);
+    // Lays the glyph of every character again, in list order.
+    void RedesenharTexto();
+
+    // Editing keys by code (see TeclasPainel); the widget maps the platform's keys to them.
+    void PressionarTecla(int tecla, bool controle);
+    void CursorParaFim(); // the End key
+
+    // Lookups around the cursor; nullptr for none.
+    TCfgChar *CaractereNoCursor() const;      // box holds the cursor, end column excluded
+    TCfgChar *CaractereJuntoAoCursor() const; // box holds the cursor, end column included
+    TCfgChar *UltimoCaractereDaLinha() const;
+    TCfgChar *PrimeiroCaractereDaLinha() const;
+    TCfgChar *CaractereAbaixo(int folga) const;
+    TCfgChar *CaractereAcima(int folga) const;
+    int BordaMaisProxima(const TCfgChar &registro) const; // its end column or its Coluna
+    int IndiceNoCursor() const { return indiceNoCursor; }
+
+    // Cursor.
     int ColunaCursor() const { return colunaCursor; }
+    void DefinirColunaCursor(int coluna) { colunaCursor = coluna; }
     int LinhaCursor() const { return linhaCursor; }
+    void PosicionarCursor(int coluna, int linha);
+    // Moves the view so that the cursor column shows; delta is the step of the last move.
+    void AcompanharCursor(int delta);
+    // Column 0 becomes 1; without scrolling the column is clamped to NroColunas.
+    void NormalizarCursor();
+    // Shows or erases the cursor; it is drawn only in ModoTexto with CursorLigado.
+    void DesenharCursor(bool mostrar);
+    bool CursorVisivel() const { return cursorVisivel; }
+    void ExibirCursor(bool mostrar, bool pararTemporizador);
+
+    // Keyboard editing: the key catcher enabled and focused, the blink timer running.
+    void AtivarEdicao();
+    void DesativarEdicao();
+    bool EdicaoAtiva() const { return piscando; }
+    // The blink timer's tick (every 200 ms while editing).
+    void PiscarCursor();
+
+    // Alignment of the cursor line and letter spacing.
+    void DefinirAlinhamento(TAlinhamento valor);
+    void AplicarAlinhamento();
+    void AumentarEspacamento(int primeira, int ultima);
+    void DiminuirEspacamento(int primeira, int ultima);
+
+    // Mouse, in panel pixels. The click is a left-button release inside the
+    // panel after a press on it, and comes before that release.
+    void PressionarMouse(TBotaoMouse botao, int x, int y);
+    void MoverMouse(int x, int y);
+    void ClicarMouse();
+    void SoltarMouse(TBotaoMouse botao, int x, int y);
+
+    // Content text of the panel (the format itself is TConteudoPainel's).
+    QByteArray GerarConteudo(int linhas, int colunas);
+    // The content text as a memory stream the caller owns; none for an empty text.
+    std::unique_ptr<QBuffer> SalvarNoStream(int linhas, int colunas);
+    // Applies a content text on top of what the panel holds (callers clear first).
+    void CarregarConteudo(const QByteArray &texto);
+    void CarregarDoStream(QIODevice *stream);
+
+    // The departure clock placeholder: five clock characters "00:00" typed at the cursor.
+    void InserirRelogio();
+    int RelogioColunaInicial() const;
+    int RelogioColunaFinal() const;
+    int RelogioLinhaInicial() const;
+    int RelogioLinhaFinal() const;
+    TTipoFonte RelogioFonte() const;
+
+    // Preview of the sign as it plays: start, one step (one column to the left,
+    // starting over once the last lit column has left the view), stop.
+    void IniciarSimulacao();
+    void PassoSimulacao();
+    void PararSimulacao();
 
     // Marking rectangle corners (cells of this panel, not owned).
     TLed *InicioMarcacao = nullptr;
@@ -96,6 +196,8 @@ public:
     void Pintar();
     // Draws the grid and its overlays; creates cells as Pintar does.
     void Desenhar(QPainter &pintor);
+    // The rectangle of the screen place of (linha, coluna), whether or not a cell exists there.
+    TRetangulo RetanguloDe(int linha, int coluna, int recuo) const;
     // The colour a lit cell of this column takes.
     TCor CorDaColuna(int coluna) const;
 
@@ -105,13 +207,41 @@ protected:
     virtual void SolicitarDesenho() {}
     virtual void Redimensionar(int /*largura*/, int /*altura*/) {}
     virtual void ModoAlterado() {}
+    // The key catcher and the blink timer. A model without a view has the focus always.
+    virtual bool CapturaComFoco() const { return true; }
+    virtual bool Habilitado() const { return true; }
+    virtual void AtivarCaptura(bool /*ativa*/) {} // enables (and focuses) or disables the key catcher
+    virtual void LigarPisca(bool /*ligado*/) {}
+    // A typed character does not fit the line: the view opens the text-dimension
+    // window (which beeps); a model without a view only beeps.
+    virtual void LinhaNaoCabe();
 
 private:
     friend struct TLed;
     void desenharLed(QPainter &pintor, const TLed &led) const;
     void desenharDivisao(QPainter &pintor) const;
     void desenharMarcacao(QPainter &pintor);
+    void desenharRelogio(QPainter &pintor) const;
+    void desenharCursor(QPainter &pintor) const;
     void criarCelulasVisiveis();
+    int assentarGlifo(int linha, int coluna, const QByteArray &glifo, int altura);
+    bool cabeNaLinha(int k) const;
+    void atualizarIndiceNoCursor();
+    TCfgChar *caractereSob(int linha, int coluna, bool incluirFim) const;
+    TCfgChar *caractereNaFaixa(int primeiraLinha, int ultimaLinha) const;
+    void tratarClique();
+    // Keys.
+    void teclaEsquerda();
+    void teclaDireita();
+    void teclaInicio();
+    void teclaFim();
+    void teclaEnter();
+    void teclaBaixo();
+    void teclaCima();
+    void teclaRetrocesso();
+    void teclaApagar();
+    void copiarRotulo() const;
+    void colarTexto();
     static quint64 chave(int linha, int coluna)
     {
         return (quint64(quint32(linha)) << 32) | quint32(coluna);
@@ -138,5 +268,16 @@ private:
     int linhaCursor = 0;
     int primeiraColuna = 1;
     bool ocupado = false;                        // set while Limpar runs
+    int colunaAntesDaSimulacao = 0;              // cursor column of a scrolling panel
     TCor corMarcacao = 0x006AB5FF;               // alternates each time the rectangle is drawn
+    int indiceNoCursor = 0;                      // Indice of CaractereNoCursor, 0 for none
+    bool fasePisca = false;
+    bool cursorVisivel = false;
+    bool piscando = false;                       // the blink timer runs
+    // Mouse.
+    bool botaoPressionado = false;
+    bool arrastandoMarcacao = false;
+    TLed *ultimaAlternada = nullptr;             // last cell toggled by the current press
+    int ultimoX = 0;
+    int ultimoY = 0;
 };
