@@ -95,12 +95,31 @@ std::shared_ptr<const THistorico::TCaptura> THistorico::fechar()
         emit Mudou();
         return depois;
     }
-    auto passo = std::make_shared<TPasso>(TPasso{tipo, antes, depois, std::move(delta), 0});
+    auto passo = std::make_shared<TPasso>(TPasso{tipo, antes, depois, std::move(delta), 0, false});
     const bool antesJaContado = pilha.index() > 0 && passo->Antes == this->passo(pilha.index() - 1).Depois;
     passo->Bytes = qint64(sizeof(TPasso)) + passo->Tabela.Bytes() + passo->Depois->Bytes
                  + (antesJaContado || antes == depois ? 0 : passo->Antes->Bytes);
     empilhar(std::move(passo));
     return depois;
+}
+
+void THistorico::Absorver()
+{
+    if (!aberto && !aplicando)
+        absorver();
+}
+
+void THistorico::absorver()
+{
+    TFotoTabela foto = TFotoTabela::De(alvo.TabelaDestinos());
+    const bool mudou = foto.Linhas != fotoTabela.Linhas;
+    TDeltaTabela delta = mudou ? TDeltaTabela::Entre(fotoTabela, foto) : TDeltaTabela();
+    fotoTabela = std::move(foto);
+    if (!mudou)
+        return;
+    auto passo = std::make_shared<TPasso>(TPasso{TTipoPasso::Alteracao, ultimo, ultimo, std::move(delta), 0, true});
+    passo->Bytes = qint64(sizeof(TPasso)) + passo->Tabela.Bytes();
+    empilhar(std::move(passo));
 }
 
 void THistorico::empilhar(std::shared_ptr<const TPasso> passo)
@@ -153,9 +172,11 @@ void THistorico::aplicar(const TPasso &p, bool desfazer)
             const auto linhas = alvo.TabelaDestinos().TodasAsLinhas();
             alvo.RestaurarDestinos(desfazer ? p.Tabela.Desfazer(linhas) : p.Tabela.Refazer(linhas));
         }
-        const auto &captura = desfazer ? p.Antes : p.Depois;
-        alvo.RestaurarTrabalho(captura->Estado);
-        ultimo = captura;
+        if (!p.Silencioso) {
+            const auto &captura = desfazer ? p.Antes : p.Depois;
+            alvo.RestaurarTrabalho(captura->Estado);
+            ultimo = captura;
+        }
         fotoTabela = TFotoTabela::De(alvo.TabelaDestinos());
     } catch (const TErro &erro) {
         falha = erro.Mensagem;
@@ -165,13 +186,19 @@ void THistorico::aplicar(const TPasso &p, bool desfazer)
 void THistorico::mover(bool desfazer)
 {
     Concluir();
-    if (desfazer ? !pilha.canUndo() : !pilha.canRedo())
+    // Silent steps go with the operator's step below them (undo) or before them (redo).
+    const int alvoIndice = desfazer ? passoADesfazer() : pilha.index() + 1;
+    if (desfazer ? alvoIndice < 0 : !pilha.canRedo())
         return;
-    const QString nome = desfazer ? pilha.undoText() : pilha.redoText();
-    if (desfazer)
-        pilha.undo();
-    else
+    const QString nome = desfazer ? pilha.text(alvoIndice) : pilha.redoText();
+    if (desfazer) {
+        while (!falha && pilha.index() > alvoIndice)
+            pilha.undo();
+    } else {
         pilha.redo();
+        while (!falha && pilha.canRedo() && passo(pilha.index()).Silencioso)
+            pilha.redo();
+    }
     if (falha) {
         const QString motivo = *std::exchange(falha, std::nullopt);
         Reiniciar(true);
@@ -191,9 +218,17 @@ void THistorico::Refazer()
     mover(false);
 }
 
+int THistorico::passoADesfazer() const
+{
+    int i = pilha.index() - 1;
+    while (i >= 0 && passo(i).Silencioso)
+        --i;
+    return i;
+}
+
 bool THistorico::PodeDesfazer() const
 {
-    return aberto || pilha.canUndo();
+    return aberto || passoADesfazer() >= 0;
 }
 
 bool THistorico::PodeRefazer() const
@@ -203,7 +238,10 @@ bool THistorico::PodeRefazer() const
 
 QString THistorico::PassoADesfazer() const
 {
-    return aberto ? NomeDoPasso(aberto->Tipo) : pilha.undoText();
+    if (aberto)
+        return NomeDoPasso(aberto->Tipo);
+    const int i = passoADesfazer();
+    return i >= 0 ? pilha.text(i) : QString();
 }
 
 QString THistorico::PassoARefazer() const
@@ -230,9 +268,11 @@ void THistorico::MarcarSalvo()
 {
     aberto.reset();
     pausa.stop();
+    // The rows as the file gave them back (their order, their values' types)
+    // may differ from the ones the steps left: the steps before reach them through a silent step.
+    absorver();
     pilha.setClean();
     alteradoNoSalvo = false;
-    fotoTabela = TFotoTabela::De(alvo.TabelaDestinos());
     emit Mudou();
 }
 
@@ -243,7 +283,7 @@ bool THistorico::Alterado() const
         return true;
     const int atual = pilha.index();
     for (int i = std::min(atual, limpo); i < std::max(atual, limpo); ++i)
-        if (!passo(i).Tabela.Vazio())
+        if (!passo(i).Silencioso && !passo(i).Tabela.Vazio())
             return true;
     return alteradoNoSalvo;
 }

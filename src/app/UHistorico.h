@@ -63,6 +63,12 @@ public:
     // Closes the open step. A change of the destination table made outside any
     // step becomes a step of its own, so that undo always finds the rows it left.
     void Concluir();
+    // What the program changed in the table by itself since the last step (a
+    // pending line it prepared on switching the kind) becomes a silent step:
+    // undo and redo pass through it on the way to the operator's steps, so that
+    // every step still finds the rows it left, and it is never undone alone.
+    // Nothing happens while a step is open.
+    void Absorver();
     void Desfazer();
     void Refazer();
     bool PodeDesfazer() const;
@@ -100,6 +106,7 @@ private:
         std::shared_ptr<const TCaptura> Depois;
         TDeltaTabela Tabela;
         qint64 Bytes = 0;
+        bool Silencioso = false; // see Absorver: only its table is put back
     };
     class TComando;
 
@@ -112,6 +119,10 @@ private:
     void aplicar(const TPasso &passo, bool desfazer);
     void mover(bool desfazer);
     const TPasso &passo(int indice) const;
+    void absorver();
+    // The index of the operator's step that undo would take back (below the
+    // silent ones on top); -1 for none.
+    int passoADesfazer() const;
 
     TAlvoHistorico &alvo;
     QUndoStack pilha;

@@ -18,7 +18,8 @@ public:
     TCfgRotativo &operator=(const TCfgRotativo &) = delete;
 
     quint16 NroRotativo;                     // slot 1..8
-    qint16 TempoExposicao = 2;               // seconds
+    static constexpr qint16 TempoExposicaoInicial = 2; // seconds, of a message typed in a new slot
+    qint16 TempoExposicao = TempoExposicaoInicial;     // seconds
     QString Rotulo;                          // the panel's typed characters when stored
     TRolagem Rolagem = TRolagem::tsNenhum;
     std::unique_ptr<QBuffer> Conteudo;       // panel content text; null stands for an empty text

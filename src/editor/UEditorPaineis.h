@@ -49,13 +49,23 @@ public:
     std::function<void()> AoConcluirPasso;
     void ComecarPasso(TTipoPasso tipo)
     {
-        if (AoComecarPasso)
+        if (AoComecarPasso && semPassos == 0)
             AoComecarPasso(tipo);
     }
     void ConcluirPasso()
     {
-        if (AoConcluirPasso)
+        if (AoConcluirPasso && semPassos == 0)
             AoConcluirPasso();
+    }
+    // What the program does to the panels by itself (loading a number, clearing
+    // them for the next one, switching the kind, the simulator) is no step of
+    // the operator's: the tools it moves on the way begin and end none. A step
+    // the operator began before (F2) stays open across it.
+    template <typename Acao> void SemPassos(Acao &&acao)
+    {
+        ++semPassos;
+        const auto fim = qScopeGuard([this] { --semPassos; });
+        acao();
     }
     // One whole step: begun, done, ended (also when the action fails).
     template <typename Acao> void Passo(TTipoPasso tipo, Acao &&acao)
@@ -156,4 +166,5 @@ private:
     std::array<TPainelLed *, QtdPosicoes> paineis{};
     bool tocando = false;     // the simulator plays: slot changes store nothing
     bool manterAntes = false; // ManterSemMensagem before the simulator
+    int semPassos = 0;        // SemPassos runs: the history hears nothing
 };

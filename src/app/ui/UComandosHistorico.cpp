@@ -47,6 +47,20 @@ void TComandosProjeto::Passo(TTipoPasso tipo, const std::function<void()> &acao)
         acao();
 }
 
+void TComandosProjeto::SemPassos(const std::function<void()> &acao)
+{
+    THistorico *h = Historico();
+    TFme_Painel *e = Editor();
+    if (h)
+        h->Concluir();
+    if (e)
+        e->SemPassos(acao);
+    else
+        acao();
+    if (h)
+        h->Absorver();
+}
+
 // The simulator stops first; afterwards the project is modified as far as the
 // table differs from its file, and the recovery copy follows, also after a failure.
 void TComandosProjeto::DesfazerOuRefazer(bool desfazer)

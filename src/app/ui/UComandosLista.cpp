@@ -64,19 +64,21 @@ void TComandosProjeto::MostrarTipo(bool extra)
     ParaSimulador();
     if (!ConfirmarDestinoEditado())
         return;
-    if (TFme_Painel *e = Editor()) {
-        if (e->Fme_Rolagem->Btn_Rolar->isChecked())
-            e->Fme_Rolagem->Btn_NaoRolarClick();
-        e->ReiniciarEditor(true);
-        sincronizacao.LimpaPaineis();
-        e->FocarPainelAtivo();
-        e->AtualizarFerramentas();
-    }
-    if (extra)
-        lista.Btn_TextoExtraClick();
-    else
-        lista.Btn_TextoDestinoClick();
-    sincronizacao.ProntoParaNovo();
+    SemPassos([&] {
+        if (TFme_Painel *e = Editor()) {
+            if (e->Fme_Rolagem->Btn_Rolar->isChecked())
+                e->Fme_Rolagem->Btn_NaoRolarClick();
+            e->ReiniciarEditor(true);
+            sincronizacao.LimpaPaineis();
+            e->FocarPainelAtivo();
+            e->AtualizarFerramentas();
+        }
+        if (extra)
+            lista.Btn_TextoExtraClick();
+        else
+            lista.Btn_TextoDestinoClick();
+        sincronizacao.ProntoParaNovo();
+    });
 }
 
 void TComandosProjeto::ParaSimulador()

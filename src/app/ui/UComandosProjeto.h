@@ -114,6 +114,10 @@ public:
 
     // The undo history (UComandosHistorico.cpp): a step of it around acao (when a project is open).
     void Passo(TTipoPasso tipo, const std::function<void()> &acao);
+    // What the program does to the panels by itself (loading a number,
+    // switching the kind): the operator's open step ends first, acao makes no
+    // step, and a pending line it prepares is a silent one (THistorico::Absorver).
+    void SemPassos(const std::function<void()> &acao);
     void DesfazerOuRefazer(bool desfazer);
 
     // The recovery copy of unsaved work (UComandosRecuperacao.cpp): written

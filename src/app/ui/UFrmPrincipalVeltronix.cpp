@@ -259,7 +259,7 @@ void TFrm_PrincipalVeltronix::instalarEventosDaLista()
         if (TFme_Painel *e = Editor())
             e->ConcluirPasso();
         if (c.ConfirmarDestinoEditado())
-            s.CarregaDestino();
+            c.SemPassos([&s] { s.CarregaDestino(); });
         DevolverTeclado();
     };
     l.AoEscolherTipo = [this, &l](bool extra) {

@@ -62,7 +62,13 @@ void TSincronizacao::CarregaDestino()
     e->DefinirPainelAtivo(lembrado);
     e->Fme_Rotativo->ExibirRotativo(qint16(e->PainelAtivo() ? e->PainelAtivo()->Tag : lembrado), 1);
     if (TPainelLed *atual = e->PainelAtivo()) {
-        atual->CursorParaFim();
+        // A scrolling text is read from its start; other text is continued at its end.
+        if (atual->Rolagem() == TRolagem::tsNenhum) {
+            atual->CursorParaFim();
+        } else {
+            atual->PosicionarCursor(1, 1);
+            atual->DefinirPrimeiraColuna(1);
+        }
         e->AtualizarFerramentas();
         atual->AtivarEdicao();
     }
@@ -187,10 +193,16 @@ void TSincronizacao::LimpaPaineis()
     TFme_Painel *e = editor();
     if (!e)
         return;
-    e->Fme_Rotativo->ReiniciarRotativos();
-    for (int p = 1; p <= TFme_Painel::QtdPosicoes; ++p)
-        if (TPainelLed *painel = e->Painel(p))
-            painel->Limpar();
+    // Every sign starts as in a new project: no scrolling, one rotating
+    // message; its size, division and colours stay.
+    e->SemPassos([e] {
+        e->Fme_Rotativo->ReiniciarRotativos();
+        for (int p = 1; p <= TFme_Painel::QtdPosicoes; ++p)
+            if (TPainelLed *painel = e->Painel(p)) {
+                painel->Limpar();
+                painel->DefinirRolagem(TRolagem::tsNenhum);
+            }
+    });
     MarcarPaineisComoGravados();
 }
 

@@ -23,6 +23,8 @@ public:
 
     void CarregaDestino();
     void SalvaDestino();
+    // The panels emptied for the next number, each sign without scrolling and
+    // with one rotating message, as in a new project (size, division and colours stay).
     void LimpaPaineis();
     void NovoDestinoNoFinal();
     void InsereDestinoAqui();

@@ -503,6 +503,8 @@ void TFme_Painel::definirDimensoes(int posicao, int linhas, int colunas, bool ap
         if (const auto fonte = FonteDasLinhas(linhas))
             Fme_Fontes->DefinirFonte(*fonte);
     Cbo_Modelo->setCurrentIndex(IndiceDoModelo(linhas, colunas));
+    // A size that is no model (a sign rebuilt from a pen drive file) shows as such.
+    Cbo_Modelo->setPlaceholderText(u"%1x%2"_s.arg(linhas).arg(colunas));
 }
 
 void TFme_Painel::Cbo_ModeloChange()
@@ -698,7 +700,7 @@ void TFme_Painel::Tmr_SimuladorTimer()
     Tmr_Simulador->stop();
     int intervalo = 0;
     const auto retomar = qScopeGuard([&] { programarSimulador(intervalo); });
-    intervalo = PassoDeRotativo();
+    SemPassos([&] { intervalo = PassoDeRotativo(); });
 }
 
 void TFme_Painel::Tmr_RolagemTimer()
@@ -710,15 +712,18 @@ void TFme_Painel::Btn_IniciaSimuladorClick()
 {
     if (AoAlterarSimulador)
         AoAlterarSimulador(this);
-    LigarSimulador();
-    DefinirModoSimulador(true);
+    ConcluirPasso();
+    SemPassos([this] {
+        LigarSimulador();
+        DefinirModoSimulador(true);
+    });
 }
 
 void TFme_Painel::Btn_FinalizaSimuladorClick()
 {
     simuladorLigado = false;
     Tmr_Rolagem->stop();
-    DesligarSimulador();
+    SemPassos([this] { DesligarSimulador(); });
     programarSimulador(0);
     if (AoAlterarSimulador)
         AoAlterarSimulador(this);

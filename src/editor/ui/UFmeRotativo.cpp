@@ -1,6 +1,7 @@
 #include "editor/ui/UFmeRotativo.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,6 +69,9 @@ TFme_Rotativo::TFme_Rotativo(QWidget *dono)
     QFont negrito = Lbl_TEMPOEXP->font();
     negrito.setBold(true);
     Lbl_TEMPOEXP->setFont(negrito);
+    // As wide as its first caption, so that the slot boxes beside it never move.
+    Lbl_TEMPOEXP->setFixedWidth(QFontMetrics(negrito).horizontalAdvance(QStringLiteral("0000")) + 2);
+    Lbl_TEMPOEXP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     tempo->addWidget(Lbl_TEMPOEXP);
     Lbl_Seg = new QLabel(QStringLiteral("Seg."), Grp_Tiempo);
     Lbl_Seg->setObjectName(QStringLiteral("Lbl_Seg"));
@@ -149,7 +153,8 @@ void TFme_Rotativo::Exibir()
     for (int n = 1; n <= 8; ++n)
         Rbt_Rotativo[n - 1]->setChecked(n == RotativoMarcado());
     const auto tempo = TempoExibido();
-    Lbl_TEMPOEXP->setText(tempo ? QString::number(*tempo) : QStringLiteral("0000"));
+    // A slot without a message yet shows the time a message typed there gets.
+    Lbl_TEMPOEXP->setText(QString::number(tempo ? *tempo : TCfgRotativo::TempoExposicaoInicial));
 }
 
 void TFme_Rotativo::habilitar(bool habilitado)

@@ -193,6 +193,59 @@ private slots:
             QVERIFY(frontal.value(j.Destinos().IndiceDaColuna(u"CONFIG_PAINEL%1"_s.arg(i))).isNull());
     }
 
+    // After F2 the next number starts as in a new project: a sign that scrolled
+    // scrolls no more and has its rotating messages back; its division and
+    // colours stay. A word typed there is stored without scrolling. Loading the
+    // scrolling destination again shows its text from the start.
+    void linhaNovaComecaLimpa()
+    {
+        TJanela j;
+        novoProjeto(j, {1, 1, 0, 0});
+        TFme_Painel &e = j.Editor();
+        clicar(j, 1);
+        teclar(u"CENTRO"_s);
+        clicar(j, 2);
+        QTest::mouseClick(e.Fme_Rolagem->Btn_Rolar, Qt::LeftButton);
+        teclar(u"VIA EXPRESSA PELO TERMINAL CENTRAL E HOSPITAL"_s);
+        QTest::mouseClick(e.Fme_CoresLED->btnHabilitarDivColuna, Qt::LeftButton);
+        const int divisao = j.Painel(2).DivisaoNaColuna();
+        QVERIFY(divisao > 0);
+        j.SalvarDestino();
+
+        QCOMPARE(j.Painel(2).Rolagem(), TRolagem::tsNenhum);
+        QCOMPARE(j.Painel(2).DivisaoNaColuna(), divisao);
+        clicar(j, 2);
+        QVERIFY(e.Fme_Rolagem->Btn_NaoRolar->isChecked());
+        QVERIFY(e.Fme_Rotativo->isEnabled());
+        QVERIFY(caixaRotativo(j, 2)->isEnabled());
+        teclar(u"GARAGEM"_s);
+        j.SalvarDestino();
+        const QVector<QVariant> lateral = linhasGuardadas(j.Destinos()).value({false, 2, 2});
+        QCOMPARE(lateral.value(j.Destinos().IndiceDaColuna(u"ROTULO1"_s)).toString(), u"GARAGEM"_s);
+        QCOMPARE(lateral.value(j.Destinos().IndiceDaColuna(u"ROLAGEM"_s)).toBool(), false);
+
+        j.DuploClique(linhaDoNumero(j, 1));
+        QCOMPARE(j.Painel(2).Rolagem(), TRolagem::tsEsquerda);
+        clicar(j, 2);
+        j.DuploClique(linhaDoNumero(j, 1));
+        QCOMPARE(j.Editor().PainelAtivo()->Tag, 2);
+        QCOMPARE(j.Painel(2).PrimeiraColuna(), 1);
+    }
+
+    // A sign whose size is no model shows its size in the "Modelo" box.
+    void tamanhoForaDosModelos()
+    {
+        TJanela j;
+        novoProjeto(j, {1, 1, 0, 0});
+        clicar(j, 2);
+        QTest::mouseClick(j.Editor().Sbt_COLUNASTop, Qt::LeftButton);
+        const TFlexLed &p = j.Painel(2);
+        QCOMPARE(j.Editor().Cbo_Modelo->currentIndex(), -1);
+        QCOMPARE(j.Editor().Cbo_Modelo->placeholderText(), u"%1x%2"_s.arg(p.NroLinhas()).arg(p.NroColunas()));
+        QTest::mouseClick(j.Editor().Sbt_COLUNASBottom, Qt::LeftButton);
+        QVERIFY(j.Editor().Cbo_Modelo->currentIndex() >= 0);
+    }
+
     // F2 stores the panels where they came from: a line clicked once, a "Não"
     // to the pen drive, saving the project or opening it leave the list where
     // F2 does not overwrite a destination the panels did not come from.
@@ -203,6 +256,7 @@ private slots:
         QTest::newRow("Não ao pen drive") << u"pendrive"_s;
         QTest::newRow("Salvar no HD") << u"salvar"_s;
         QTest::newRow("abrir o projeto") << u"abrir"_s;
+        QTest::newRow("inserir no número carregado") << u"inserir"_s;
     }
     void f2GravaDeOndeVieram()
     {
@@ -227,6 +281,12 @@ private slots:
             QCOMPARE(j.janela.Sincronizacao.NumeroSelecionado(), 3);
             QVERIFY(!j.Lista().ModoExtra);
             QCOMPARE(j.Painel(1).Rotulo(), u"TRES X"_s);
+        } else if (antes == u"inserir"_s) {
+            // Destination 3 loaded and edited, then a new number inserted at 3: the work is 4's now.
+            j.DuploClique(linhaDoNumero(j, 3));
+            teclar(u" X"_s);
+            QCOMPARE(j.janela.Sincronizacao.NumeroSelecionado(), 3);
+            j.Lista().InserirNovoDestinoAqui1->trigger();
         } else {
             TRespostasDialogos d;
             d.ResponderArquivo(arquivo);
@@ -241,14 +301,15 @@ private slots:
             QTest::mouseClick(j.janela.btn_VolaraSelecao, Qt::LeftButton);
             QVERIFY(j.janela.Projeto());
         }
-        if (antes != u"pendrive"_s) {
+        if (antes != u"pendrive"_s && antes != u"inserir"_s) {
             clicar(j, 1);
             teclar(u"SEIS"_s);
         }
         j.SalvarDestino();
-        const QStringList esperados = antes == u"pendrive"_s
-                                          ? QStringList{u"UM"_s, u"DOIS"_s, u"TRES X"_s, u"QUATRO"_s, u"CINCO"_s, u"-"_s}
-                                          : QStringList{u"UM"_s, u"DOIS"_s, u"TRES"_s, u"QUATRO"_s, u"CINCO"_s, u"SEIS"_s};
+        const QStringList esperados =
+            antes == u"pendrive"_s  ? QStringList{u"UM"_s, u"DOIS"_s, u"TRES X"_s, u"QUATRO"_s, u"CINCO"_s, u"-"_s}
+            : antes == u"inserir"_s ? QStringList{u"UM"_s, u"DOIS"_s, QString(), u"TRES X"_s, u"QUATRO"_s, u"CINCO"_s}
+                                    : QStringList{u"UM"_s, u"DOIS"_s, u"TRES"_s, u"QUATRO"_s, u"CINCO"_s, u"SEIS"_s};
         QStringList guardados;
         for (int n = 1; n <= 6; ++n)
             guardados << rotuloGuardado(j, false, 1, n);

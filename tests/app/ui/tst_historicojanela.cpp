@@ -200,6 +200,49 @@ private slots:
         QVERIFY(respostas.Inesperados().isEmpty());
     }
 
+    // Loading numbers and switching the kind only to look make no steps: Ctrl+Z
+    // takes back the operator's last F2, the panels show the work it stored,
+    // F2 stores it into the same number again, and Ctrl+Y comes back.
+    void olharNaoEdita()
+    {
+        TJanela j;
+        novoProjeto(j, {1, 1, 1, 0});
+        TRespostasMensagem respostas;
+        TFme_Painel &e = j.Editor();
+        j.Digitar(1, u"CENTRO"_s);
+        j.Digitar(2, u"LADO A"_s);
+        j.SalvarDestino();
+        j.Digitar(2, u"VIA EXPRESSA"_s);
+        QTest::mouseClick(e.Fme_Rolagem->Btn_Rolar, Qt::LeftButton);
+        j.Digitar(3, u"22"_s);
+        QTest::keyClick(e.Fme_CoresLED->Cbo_CorLED1, Qt::Key_Down);
+        j.Digitar(1, u"BAIRRO"_s);
+        j.SalvarDestino();
+        j.Digitar(1, u"VILA"_s);
+        QTest::keyClick(teclado(j), Qt::Key_Left);
+        const TFoto antes = foto(j);
+        j.SalvarDestino();
+        const TFoto gravado = foto(j);
+
+        for (int linha : {0, 1, 2, 1})
+            j.DuploClique(linha);
+        QTest::mouseClick(j.Lista().Btn_TextoExtra, Qt::LeftButton);
+        QTest::mouseClick(j.Lista().Btn_TextoDestino, Qt::LeftButton);
+        j.DuploClique(0);
+        QCOMPARE(j.janela.Btn_Desfazer->toolTip(), u"Desfazer Salvar Destino (Ctrl+Z)"_s);
+
+        desfazer(j);
+        QVERIFY(foto(j) == antes);
+        QCOMPARE(j.Painel(1).Rotulo(), u"VILA"_s);
+        QCOMPARE(j.janela.Sincronizacao.NumeroDosPaineis(), 3);
+        j.SalvarDestino();
+        QCOMPARE(j.Destinos().TodasAsLinhas(), gravado.Linhas);
+        desfazer(j);
+        refazer(j);
+        QVERIFY(foto(j) == gravado);
+        QVERIFY(respostas.Pedidos().isEmpty());
+    }
+
     // The buttons undo and redo as the keys do, and are disabled with nothing to do.
     void botoes()
     {
