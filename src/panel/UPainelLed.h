@@ -272,6 +272,15 @@ private:
     bool cabeNaLinha(int k) const;
     void recusar(const QString &motivo);
     void atualizarIndiceNoCursor();
+    // Alignment and spacing (UPainelLedAlinhamento.cpp).
+    using TPonto = std::pair<int, int>; // row, column
+    // The lit LEDs that laying the glyphs again would not light: figures and LEDs drawn by hand.
+    std::vector<TPonto> acesasDesenhadas() const;
+    int inicioAlinhado(int soma, int primeiraDaParte) const;
+    // The lit LEDs the sign shows or scrolls through.
+    int acesasNaGrade() const;
+    // Runs mudar (an alignment or spacing); should it leave fewer lit LEDs on the sign, puts the panel back as it was.
+    void espacar(const std::function<void()> &mudar);
     TCfgChar *caractereSob(int linha, int coluna, bool incluirFim) const;
     TCfgChar *caractereNaFaixa(int primeiraLinha, int ultimaLinha) const;
     void tratarClique();

@@ -177,6 +177,115 @@ private slots:
         QVERIFY(p->Led(8, 1, false)->Acesa == Pictogramas::Grade(TPictograma::Onibus, 8).Aceso(1, 1));
     }
 
+    void realinharMantemFiguras_data()
+    {
+        QTest::addColumn<QString>("figura");
+        QTest::addColumn<QString>("comando");
+        for (const char *figura : {"antes", "depois", "entre", "desenhada", "dividido"})
+            for (const char *comando : {"esquerda", "centro", "direita", "mais", "menos"})
+                QTest::addRow("%s, %s", figura, comando) << QString::fromLatin1(figura) << QString::fromLatin1(comando);
+    }
+    // Alignment and spacing move a figure (or LEDs drawn by hand) with the text
+    // around it: no lit LED is lost, the figure stays whole, and an aligned line
+    // moves as one block to its place. The same for the panel as typed and for
+    // the panel loaded from its content text, where the figure is only drawn LEDs.
+    void realinharMantemFiguras()
+    {
+        QFETCH(QString, figura);
+        QFETCH(QString, comando);
+        constexpr int colunas = 96;
+        for (bool carregado : {false, true}) {
+            std::unique_ptr<TPainelLed> p(novoPainel(8, colunas));
+            QSet<QPair<int, int>> desenho; // the figure's lit cells
+            const auto inserir = [&](TPictograma pictograma) {
+                const int inicio = p->ColunaCursor();
+                QVERIFY(p->InserirPictograma(pictograma));
+                const TGradeLeds &g = Pictogramas::Grade(pictograma, 8);
+                for (int l = 1; l <= 8; ++l)
+                    for (int c = 1; c <= g.Colunas(); ++c)
+                        if (g.Aceso(l, c))
+                            desenho.insert({l, inicio + c - 1});
+            };
+            if (figura == u"dividido"_s) {
+                p->DefinirDivisaoNaColuna(40);
+                p->PosicionarCursor(42, 1);
+            }
+            if (figura == u"antes"_s || figura == u"dividido"_s) {
+                inserir(TPictograma::Aeroporto);
+                p->DigitarTexto(u"GRAVATAI"_s);
+            } else if (figura == u"depois"_s) {
+                p->DigitarTexto(u"CENTRO"_s);
+                inserir(TPictograma::SetaDireita);
+            } else if (figura == u"entre"_s) {
+                p->DigitarTexto(u"IR "_s);
+                inserir(TPictograma::Onibus);
+                p->DigitarTexto(u" SUL"_s);
+            } else {
+                p->DigitarTexto(u"BAIRRO"_s);
+                for (int l : {1, 8}) {
+                    p->Led(l, p->ColunaCursor() + 2, true)->DefinirAcesa(true);
+                    desenho.insert({l, p->ColunaCursor() + 2});
+                }
+            }
+            if (carregado) {
+                const QByteArray conteudo = p->GerarConteudo(8, colunas);
+                p.reset(novoPainel(8, colunas));
+                if (figura == u"dividido"_s)
+                    p->DefinirDivisaoNaColuna(40);
+                p->CarregarConteudo(conteudo);
+                p->PosicionarCursor(figura == u"dividido"_s ? 42 : 1, 1);
+            }
+            const QStringList antes = acesas(*p, colunas);
+            if (comando == u"esquerda"_s)
+                p->DefinirAlinhamento(TAlinhamento::taLeftJustify);
+            else if (comando == u"centro"_s)
+                p->DefinirAlinhamento(TAlinhamento::taCenter);
+            else if (comando == u"direita"_s)
+                p->DefinirAlinhamento(TAlinhamento::taRightJustify);
+            else if (comando == u"mais"_s)
+                p->AumentarEspacamento(1, p->UltimaColuna());
+            else
+                p->DiminuirEspacamento(1, p->UltimaColuna());
+            const QStringList depois = acesas(*p, colunas);
+            QCOMPARE(depois.join(QString()).count(u'#'), antes.join(QString()).count(u'#'));
+            // The figure whole somewhere on its rows.
+            bool inteira = false;
+            for (int k = -colunas; k <= colunas && !inteira; ++k) {
+                inteira = true;
+                for (const auto &[l, c] : std::as_const(desenho))
+                    inteira = inteira && c + k >= 1 && c + k <= colunas && depois[l - 1][c + k - 1] == u'#';
+            }
+            QVERIFY2(inteira, qPrintable(depois.join(u'\n')));
+            if (comando == u"mais"_s || comando == u"menos"_s)
+                continue;
+            // Alignment moves the whole line: the same picture, shifted.
+            const auto margens = [&](const QStringList &imagem) {
+                int primeira = colunas;
+                int ultima = 1;
+                for (const QString &linha : imagem) {
+                    if (linha.indexOf(u'#') >= 0)
+                        primeira = std::min(primeira, int(linha.indexOf(u'#')) + 1);
+                    ultima = std::max(ultima, int(linha.lastIndexOf(u'#')) + 1);
+                }
+                return std::pair(primeira, ultima);
+            };
+            const auto [primeira, ultima] = margens(depois);
+            const int desvio = primeira - margens(antes).first;
+            for (int l = 0; l < 8; ++l)
+                for (int c = 1; c <= colunas; ++c)
+                    QCOMPARE(depois[l][c - 1] == u'#', c - desvio >= 1 && c - desvio <= colunas
+                                                          && antes[l][c - desvio - 1] == u'#');
+            const int inicio = figura == u"dividido"_s ? 40 : 1;
+            if (comando == u"esquerda"_s)
+                QCOMPARE(primeira, inicio);
+            else if (comando == u"direita"_s)
+                QVERIFY2(ultima >= colunas - 2 && ultima < colunas, qPrintable(QString::number(ultima)));
+            else
+                QVERIFY2(std::abs((primeira - inicio) - (colunas - ultima)) <= 2,
+                         qPrintable(u"%1 %2"_s.arg(primeira).arg(ultima)));
+        }
+    }
+
     void recusa_data()
     {
         QTest::addColumn<int>("linhas");

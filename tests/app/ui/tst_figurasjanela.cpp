@@ -153,6 +153,47 @@ private slots:
         QVERIFY(foto(j) == antes);
     }
 
+    void alinharComFigura_data()
+    {
+        QTest::addColumn<QString>("comando");
+        for (const char *c : {"F5", "F6", "F7", "Alinha Esquerda", "Alinha Centro", "Alinha Direita", "espaçamento"})
+            QTest::newRow(c) << QString::fromUtf8(c);
+    }
+    // A pictogram before the text, then the alignment keys, the menu's
+    // alignments or the spacing tool: the figure moves with the text, F2
+    // stores both, and loading the destination again shows every LED.
+    void alinharComFigura()
+    {
+        QFETCH(QString, comando);
+        TJanela j;
+        novoProjeto(j, {3, 1, 0, 0});
+        TFlexLed &frente = j.Painel(1);
+        j.Digitar(1, QString());
+        TRespostasDialogos d;
+        d.ResponderJanela([](QDialog &janela) {
+            auto &escolha = static_cast<TFrm_Pictogramas &>(janela);
+            escolha.show();
+            QTest::keyClick(escolha.Lst_Pictogramas, Qt::Key_Return);
+            return escolha.result();
+        });
+        QTest::mouseClick(j.Editor().Btn_Pictograma, Qt::LeftButton);
+        QTest::keyClicks(teclado(j), u"JUNDIAI"_s);
+        const int lidas = acesas(frente).join(QString()).count(u'#');
+        if (comando.startsWith(u'F'))
+            QTest::keyClick(teclado(j), comando == u"F5"_s ? Qt::Key_F5 : comando == u"F6"_s ? Qt::Key_F6 : Qt::Key_F7);
+        else if (comando.startsWith(u"Alinha"_s))
+            itemDoMenu(j, 1, comando);
+        else
+            QTest::mouseClick(j.Editor().Fme_Fontes->Btn_AumntaDistancia, Qt::LeftButton);
+        const QStringList alinhadas = acesas(frente);
+        QCOMPARE(alinhadas.join(QString()).count(u'#'), lidas);
+        if (comando.contains(u"Centro"_s) || comando == u"F6"_s)
+            QVERIFY(alinhadas[6].indexOf(u'#') > 10);
+        j.SalvarDestino();
+        j.DuploClique(0);
+        QCOMPARE(acesas(frente), alinhadas);
+    }
+
     // The panel's menu, a double-click on "Hospital", on the 8-row side sign.
     void pictogramaPeloMenu()
     {
