@@ -55,7 +55,9 @@ private slots:
                                                "58=0000101000000000\r\n"
                                                // A "7" of 256 columns: a damaged value.
                                                "[Veltronix 8x6]\r\n55="
-                                                   + QByteArray(8 * 256, '1') + "\r\n"));
+                                                   + QByteArray(8 * 256, '1') + "\r\n"
+                                               // And a colon of 256 columns in another.
+                                               "[Veltronix 8x4]\r\n58=" + QByteArray(8 * 256, '1') + "\r\n"));
         TFontesLed::DefinirArquivoDeFontes(fontes);
     }
     void cleanupTestCase() { TFontesLed::DefinirArquivoDeFontes({}); }
@@ -366,6 +368,10 @@ private slots:
             ExtraComRelogio(g.ObterPainel(1), 2, TTipoFonte::tfVeltronix8x6, 1, 40, 1);
         }) << u"Extra 2 do painel 1 (Frontal)"_s
            << u"o caractere \"7\" da fonte do relógio 8x6 tem mais de 255 colunas no arquivo de fontes."_s;
+        QTest::newRow("clock colon wider than 255 columns") << TPreparo([](TGeracaoArquivo &g) {
+            ExtraComRelogio(g.ObterPainel(1), 2, TTipoFonte::tfVeltronix8x4, 1, 40, 1);
+        }) << u"Extra 2 do painel 1 (Frontal)"_s
+           << u"o caractere \":\" da fonte do relógio 8x4 tem mais de 255 colunas no arquivo de fontes."_s;
         QTest::newRow("file kind 256") << TPreparo([](TGeracaoArquivo &g) {
             g.DefinirTipoArquivo(256);
         }) << u"Arquivo"_s << campo(u"tipo do arquivo"_s);
