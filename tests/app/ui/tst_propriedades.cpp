@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QToolButton>
@@ -8,12 +10,15 @@
 #include <QtTest>
 
 #include "app/UDestinoPaineis.h"
+#include "app/UHistorico.h"
 #include "app/URecuperacao.h"
 #include "app/ui/UFrmAdicionarPainel.h"
 #include "editor/ui/UFmeCoresLED.h"
 #include "editor/ui/UFmeGraficos.h"
 #include "editor/ui/UFmeRolagem.h"
 #include "editor/ui/UFmeRotativo.h"
+#include "editor/ui/UFrmImportarImagem.h"
+#include "editor/ui/UFrmPictogramas.h"
 #include "panel/ui/UFmeFontes.h"
 #include "panel/ui/UFrmDimensaoTexto.h"
 #include "app/gerador_projetos.h"
@@ -76,12 +81,15 @@ int linhaDoNumero(TJanela &j, int numero)
 // keyboard is with the active panel.
 class TOperador {
 public:
-    TOperador(TJanela &j, const QString &arquivo, quint32 semente)
-        : j(j), arquivo(arquivo), aleatorio(semente), semente(semente)
+    TOperador(TJanela &j, const QString &arquivo, const QString &imagem, quint32 semente)
+        : j(j), arquivo(arquivo), imagem(imagem), aleatorio(semente), semente(semente)
     {
         ativo = primeiroSinal();
+        aberto();
         anteriorMensagem = TMensagem::DefinirRespondedor([this](const TPedidoMensagem &p) { return responder(p); });
-        anteriorArquivo = TDialogos::DefinirRespondedorArquivo([this](const TPedidoArquivo &) { return this->arquivo; });
+        anteriorArquivo = TDialogos::DefinirRespondedorArquivo([this](const TPedidoArquivo &p) {
+            return p.Titulo == u"Importar Imagem..."_s ? this->imagem : this->arquivo;
+        });
         anteriorJanela = TDialogos::DefinirRespondedorJanela([this](QDialog &d) { return janela(d); });
     }
     ~TOperador()
@@ -95,7 +103,7 @@ public:
     QString Passo(int indice)
     {
         const TLinhas antes = linhasGuardadas(j.Destinos());
-        const int escolha = entre(0, 99);
+        const int escolha = entre(0, 119);
         QString feito;
         if (escolha < 12)
             feito = cliquePainel();
@@ -115,8 +123,16 @@ public:
             feito = recusarPenDrive();
         else if (escolha < 96)
             feito = salvarProjeto();
-        else
+        else if (escolha < 100)
             feito = fecharEAbrir();
+        else if (escolha < 106)
+            feito = desfazerOuRefazer(entre(0, 9) < 7);
+        else if (escolha < 112)
+            feito = realinhar();
+        else if (escolha < 115)
+            feito = figura();
+        else
+            feito = inserirOuRemover(entre(0, 1) == 0);
         historico << u"%1. %2"_s.arg(indice).arg(feito);
         QString erro = std::exchange(falha, {});
         if (erro.isEmpty())
@@ -125,6 +141,36 @@ public:
             erro = verificarLinhas(antes);
         if (!erro.isEmpty())
             erro = u"semente %1: %2\n  %3"_s.arg(semente).arg(erro, historico.join(u"\n  "_s));
+        estados << linhasGuardadas(j.Destinos());
+        return erro;
+    }
+
+    // Ctrl+Z until nothing is left to undo gives back the rows the project was
+    // opened with; Ctrl+Y until nothing is left to redo, the rows before the undos.
+    QString DesfazerERefazerTudo()
+    {
+        const auto tecla = [this](Qt::Key k) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, k, Qt::ControlModifier);
+        };
+        // Steps the operator undid and did not replace are redone first: the
+        // history's newest state (a run of typing that changed nothing is ended first).
+        if (THistorico *h = j.janela.Historico())
+            h->Concluir();
+        for (int vezes = 0; j.janela.Act_Refazer->isEnabled() && vezes < 1000; ++vezes)
+            tecla(Qt::Key_Y);
+        const TLinhas antes = linhasGuardadas(j.Destinos());
+        QString erro;
+        for (bool desfazer : {true, false}) {
+            int vezes = 0;
+            while ((desfazer ? j.janela.Act_Desfazer : j.janela.Act_Refazer)->isEnabled() && ++vezes < 1000)
+                tecla(desfazer ? Qt::Key_Z : Qt::Key_Y);
+            if (!erros.isEmpty() && erro.isEmpty())
+                erro = u"semente %1: erro: %2"_s.arg(semente).arg(erros.takeFirst());
+            const QString d = diferenca(j.Destinos(), desfazer ? estados.first() : antes, linhasGuardadas(j.Destinos()));
+            if (!d.isEmpty() && erro.isEmpty())
+                erro = u"semente %1: %2 tudo: %3\n  %4"_s.arg(semente).arg(desfazer ? u"desfeito"_s : u"refeito"_s, d,
+                                                                    historico.join(u"\n  "_s));
+        }
         return erro;
     }
 
@@ -148,6 +194,32 @@ private:
                 r << p;
         return r;
     }
+    // The project (re)opened: its history starts here.
+    void aberto()
+    {
+        estados = {linhasGuardadas(j.Destinos())};
+    }
+    // After an undo or redo the operator reads from the window which number
+    // and slot the panels show; what they hold may be any message.
+    void reler()
+    {
+        extra = j.Lista().ModoExtra;
+        const int n = j.janela.Sincronizacao.NumeroDosPaineis();
+        numero = TDestinoPaineis::NumeroGuardado(j.Destinos(), extra, n) ? n : Novo;
+        slot = std::max<int>(editor().Fme_Rotativo->RotativoMarcado(), 1);
+        for (int p = 1; p <= 4; ++p)
+            for (int i = 1; i <= 8; ++i)
+                digitados[{extra, numero}].insert({p, i});
+    }
+    int acesas(int p)
+    {
+        TFlexLed &painel = j.Painel(p);
+        int n = 0;
+        for (const auto &led : painel.Leds())
+            n += led->Acesa && led->Linha <= painel.NroLinhas()
+                 && (painel.Rolagem() != TRolagem::tsNenhum || led->Coluna <= painel.NroColunas());
+        return n;
+    }
     void novoDestino()
     {
         numero = Novo;
@@ -170,7 +242,8 @@ private:
             return TMensagem::mrNo;
         if (p.Texto.contains(u"Deseja Salvar o Ar"_s))
             return entre(0, 1) ? TMensagem::mrYes : TMensagem::mrNo;
-        if (p.Tipo == TTipoMensagem::mtError)
+        // Removing every number leaves nothing for the pen drive: the program says so.
+        if (p.Tipo == TTipoMensagem::mtError && !p.Texto.contains(u"não contien destinos informados"_s))
             erros << p.Texto;
         return TMensagem::mrOk;
     }
@@ -180,6 +253,18 @@ private:
             escolha->show();
             QTest::mouseClick(escolha->Btn_FecharArquivo, Qt::LeftButton);
             return escolha->result();
+        }
+        if (auto *escolha = qobject_cast<TFrm_Pictogramas *>(&d)) {
+            escolha->show();
+            for (int i = entre(0, 5); i > 0; --i)
+                QTest::keyClick(escolha->Lst_Pictogramas, Qt::Key_Right);
+            QTest::keyClick(escolha->Lst_Pictogramas, Qt::Key_Return);
+            return escolha->result();
+        }
+        if (auto *previa = qobject_cast<TFrm_ImportarImagem *>(&d)) {
+            previa->show();
+            QTest::mouseClick(previa->Btn_Importar, Qt::LeftButton);
+            return previa->result();
         }
         auto &selecao = static_cast<TFrm_TipoOnibusVeltronix &>(d);
         selecao.show();
@@ -209,7 +294,11 @@ private:
     QString cliquePainel()
     {
         const QList<int> lista = sinais();
-        ativo = lista[entre(0, int(lista.size()) - 1)];
+        return clicarNoPainel(lista[entre(0, int(lista.size()) - 1)]);
+    }
+    QString clicarNoPainel(int sinal)
+    {
+        ativo = sinal;
         TFlexLed &p = j.Painel(ativo);
         // In graphics mode a click draws: the message shown is edited.
         if (p.Modo() == TModo::ModoGrafico)
@@ -353,6 +442,106 @@ private:
         return u"fechar e abrir"_s;
     }
 
+    QString desfazerOuRefazer(bool desfazer)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela,
+                        desfazer ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        desfeito = true;
+        reler();
+        return desfazer ? u"Ctrl+Z"_s : u"Ctrl+Y"_s;
+    }
+    // The alignments (keys and the panel's menu) and the spacing tools: no lit LED goes out.
+    QString realinhar()
+    {
+        TFme_Painel &e = editor();
+        const int p = e.PainelAtivo() ? e.PainelAtivo()->Tag : ativo;
+        const int antes = acesas(p);
+        const int i = entre(0, 7);
+        QString feito;
+        if (i < 3) {
+            const Qt::Key tecla = std::array{Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}[size_t(i)];
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, tecla);
+            feito = u"F%1"_s.arg(5 + i);
+        } else if (i < 6) {
+            QAction *item = e.PopupMenu1->actions().at(i - 3);
+            item->trigger();
+            feito = item->text();
+        } else {
+            QAbstractButton *b = i == 6 ? e.Fme_Fontes->Btn_AumntaDistancia : e.Fme_Fontes->Btn_DiminuiDistancia;
+            if (!b->isEnabled())
+                return u"%1 desabilitado"_s.arg(b->objectName());
+            QTest::mouseClick(b, Qt::LeftButton);
+            feito = b->objectName();
+        }
+        if (acesas(p) < antes)
+            falha = u"%1 apagou LEDs no painel %2: %3 acesos, agora %4"_s.arg(feito).arg(p).arg(antes).arg(acesas(p));
+        return feito;
+    }
+    // A pictogram chosen in the header's chooser, or a picture imported.
+    QString figura()
+    {
+        TFme_Painel &e = editor();
+        const bool pictograma = entre(0, 2) > 0;
+        TPainelLed *p = e.PainelAtivo();
+        if (p)
+            digitados[{extra, numero}].insert({p->Tag, p->Rolagem() == TRolagem::tsNenhum ? slot : 1});
+        QTest::mouseClick(pictograma ? e.Btn_Pictograma : e.Btn_Imagem, Qt::LeftButton);
+        return pictograma ? u"Inserir Pictograma"_s : u"Importar Imagem"_s;
+    }
+    // "Inserir Destino Aqui" from the list's menu, or Ctrl+F2, on a line clicked
+    // first: the later numbers move one up or down, nothing else changes.
+    QString inserirOuRemover(bool inserir)
+    {
+        QTableView *v = j.Lista().Dbg_DestinosExtras;
+        const int linhas = v->model()->rowCount();
+        if (linhas == 0)
+            return u"inserir/remover: lista vazia"_s;
+        const int linha = entre(0, linhas - 1);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(linha, 0)).center());
+        const int n = j.janela.Sincronizacao.NumeroSelecionado();
+        const TLinhas antes = linhasGuardadas(j.Destinos());
+        if (inserir)
+            j.Lista().InserirNovoDestinoAqui1->trigger();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, Qt::Key_F2,
+                            Qt::ControlModifier);
+        deslocado = true;
+        const int delta = inserir ? 1 : -1;
+        const TLinhas depois = linhasGuardadas(j.Destinos());
+        const int colunaNumero = j.Destinos().IndiceDaColuna(u"NRO_DESTINO"_s);
+        TLinhas esperado;
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            const auto [e, painel, m] = it.key();
+            if (e != extra || m < n) {
+                esperado.insert(it.key(), it.value());
+            } else if (inserir || m > n) {
+                QVector<QVariant> linhaMovida = it.value();
+                linhaMovida[colunaNumero] = m + delta;
+                esperado.insert({e, painel, m + delta}, linhaMovida);
+            }
+        }
+        TLinhas obtido = depois;
+        if (inserir) // the new number's own rows
+            for (auto it = depois.cbegin(); it != depois.cend(); ++it)
+                if (std::get<0>(it.key()) == extra && std::get<2>(it.key()) == n && !esperado.contains(it.key()))
+                    obtido.remove(it.key());
+        const QString d = diferenca(j.Destinos(), esperado, obtido);
+        if (!d.isEmpty())
+            falha = u"%1 %2: %3"_s.arg(inserir ? u"inserir em"_s : u"remover"_s).arg(n).arg(d);
+        // The panels follow their number; those of a number removed hold work of no number.
+        if (numero != Novo && (numero > n || (inserir && numero == n))) {
+            digitados[{extra, numero + delta}] = digitados.take({extra, numero});
+            numero += delta;
+        } else if (numero == n && !inserir) {
+            digitados[{extra, Novo}] = digitados.take({extra, numero});
+            numero = Novo;
+            reler();
+        }
+        // The keyboard stays with the list the operator clicked: she clicks her sign again.
+        const QString clique = clicarNoPainel(editor().PainelAtivo() ? editor().PainelAtivo()->Tag : ativo);
+        return u"%1 %2, %3"_s.arg(inserir ? u"inserir em"_s : u"remover"_s).arg(n).arg(clique);
+    }
+
     QString verificarTeclado()
     {
         if (!j.janela.Projeto())
@@ -375,8 +564,20 @@ private:
     QString verificarLinhas(const TLinhas &antes)
     {
         const TLinhas depois = linhasGuardadas(j.Destinos());
-        if (std::exchange(recarregado, false))
-            return {}; // closed and opened: the rows are the file's, as saved or not
+        if (std::exchange(recarregado, false)) {
+            // Opened again (its history empty): the rows are the file's, as saved or not.
+            if (const THistorico *h = j.janela.Comandos.Historico(); h && h->Passos() == 0)
+                aberto();
+            return {};
+        }
+        if (std::exchange(deslocado, false))
+            return {}; // checked by the step itself
+        // Undo and redo give back rows the project had after some step.
+        if (std::exchange(desfeito, false)) {
+            if (!estados.contains(depois))
+                return u"desfazer ou refazer deu linhas que nunca existiram"_s;
+            return {};
+        }
         QSet<QPair<bool, int>> mudados;
         for (auto it = antes.cbegin(); it != antes.cend(); ++it)
             if (!depois.contains(it.key()) || depois[it.key()] != it.value())
@@ -410,6 +611,7 @@ private:
 
     TJanela &j;
     QString arquivo;
+    QString imagem;
     QRandomGenerator aleatorio;
     quint32 semente;
     TRespondedorMensagem anteriorMensagem;
@@ -424,6 +626,9 @@ private:
     int resposta = -1;        // to "Salvar o destino editado?" in the last step
     bool armazenou = false;
     bool recarregado = false;
+    bool desfeito = false;   // the step was an undo or redo
+    bool deslocado = false;  // the step inserted or removed a number
+    QList<TLinhas> estados;  // the stored rows after each step since the project was opened
     QMap<QPair<bool, int>, QSet<QPair<int, int>>> digitados; // by number: (sign, slot) typed into
     QSet<QPair<int, int>> digitadosAoGuardar;
     QSet<QPair<bool, int>> permitidos; // numbers stored into in this step
@@ -587,6 +792,15 @@ private slots:
         QElapsedTimer relogio;
         relogio.start();
         int passos = 0;
+        // A small picture for "Importar Imagem": bands of grey a threshold lights.
+        const QString imagem = pasta.filePath(u"figura.png"_s);
+        QImage figura(24, 16, QImage::Format_RGB32);
+        figura.fill(Qt::white);
+        for (int x = 0; x < 24; ++x)
+            for (int y = 0; y < 16; ++y)
+                if ((x / 4 + y / 4) % 2 == 0)
+                    figura.setPixel(x, y, qRgb(40, 40, 40));
+        QVERIFY(figura.save(imagem));
         for (int i = 0; i < projetos; ++i) {
             const quint32 s = semente + quint32(i);
             const QString arquivo = pasta.filePath(u"t%1.ar1"_s.arg(s));
@@ -603,12 +817,14 @@ private slots:
                 j.janela.Timer1Timer();
             }
             QVERIFY2(j.janela.Projeto(), qPrintable(u"semente %1: o projeto não abriu"_s.arg(s)));
-            TOperador operador(j, arquivo, s);
+            TOperador operador(j, arquivo, imagem, s);
             const int quantos = 10 + int(s % 25);
             for (int k = 1; k <= quantos; ++k, ++passos) {
                 const QString erro = operador.Passo(k);
                 QVERIFY2(erro.isEmpty(), qPrintable(erro));
             }
+            const QString erro = operador.DesfazerERefazerTudo();
+            QVERIFY2(erro.isEmpty(), qPrintable(erro));
             QFile::remove(arquivo);
         }
         qInfo("%d projetos, %d passos do operador em %.1f s", projetos, passos, double(relogio.elapsed()) / 1000.0);
