@@ -272,15 +272,38 @@ private:
     bool cabeNaLinha(int k) const;
     void recusar(const QString &motivo);
     void atualizarIndiceNoCursor();
-    // Alignment and spacing (UPainelLedAlinhamento.cpp).
+    // Alignment and spacing (UPainelLedAlinhamento.cpp, UPainelLedEspacamento.cpp).
     using TPonto = std::pair<int, int>; // row, column
+    // The part of the sign the cursor is in: the whole sign, or one side of the division.
+    struct TParte {
+        int Primeira = 1;
+        int Ultima = 1;
+        bool Direita = false;
+        int Divisao = 0;
+        bool Contem(int coluna) const { return Divisao <= 0 || (Direita ? coluna >= Divisao : coluna < Divisao); }
+    };
+    // What alignment moves: the cursor line's characters, and with figures on
+    // its rows a block of characters and drawn LEDs that moves whole.
+    struct TBloco {
+        std::vector<TCfgChar *> Linha;
+        std::vector<TCfgChar *> Caracteres;
+        std::vector<TPonto> Desenhadas;
+        int PrimeiraLivre = 1; // the part's first column no other character takes
+    };
     // The lit LEDs that laying the glyphs again would not light: figures and LEDs drawn by hand.
     std::vector<TPonto> acesasDesenhadas() const;
-    int inicioAlinhado(int soma, int primeiraDaParte) const;
+    TParte parteDoCursor() const;
+    TBloco blocoDoCursor(const TParte &parte) const;
+    void alinharLinha(const TBloco &bloco, const TParte &parte);
+    void alinharBloco(TBloco &bloco, const TParte &parte);
+    int inicioAlinhado(int soma, const TParte &parte, int primeiraLivre) const;
     // The lit LEDs the sign shows or scrolls through.
     int acesasNaGrade() const;
     // Runs mudar (an alignment or spacing); should it leave fewer lit LEDs on the sign, puts the panel back as it was.
-    void espacar(const std::function<void()> &mudar);
+    void semApagarLeds(const std::function<void()> &mudar);
+    // Runs the spacing loop mudar (true when it moved a character), the drawn
+    // LEDs following the text, then aligns the line again.
+    void espacarComFiguras(const std::function<bool()> &mudar);
     TCfgChar *caractereSob(int linha, int coluna, bool incluirFim) const;
     TCfgChar *caractereNaFaixa(int primeiraLinha, int ultimaLinha) const;
     void tratarClique();
