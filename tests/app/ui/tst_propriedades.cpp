@@ -149,9 +149,7 @@ public:
     // opened with; Ctrl+Y until nothing is left to redo, the rows before the undos.
     QString DesfazerERefazerTudo()
     {
-        const auto tecla = [this](Qt::Key k) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, k, Qt::ControlModifier);
-        };
+        const auto tecla = [this](Qt::Key k) { QTest::keyClick(teclado(), k, Qt::ControlModifier); };
         // Steps the operator undid and did not replace are redone first: the
         // history's newest state (a run of typing that changed nothing is ended first).
         if (THistorico *h = j.janela.Historico())
@@ -178,6 +176,8 @@ private:
     static constexpr int Novo = 0; // the panels hold a destination that has no number yet
 
     int entre(int menor, int maior) { return int(aleatorio.bounded(menor, maior + 1)); }
+    // Where the operator's keys land: whatever has the keyboard in the window.
+    QWidget *teclado() { return QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela; }
     TFme_Painel &editor() { return j.Editor(); }
     int primeiroSinal()
     {
@@ -377,7 +377,7 @@ private:
     QString salvarDestino()
     {
         numeroAntes = numero;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, Qt::Key_F2);
+        QTest::keyClick(teclado(), Qt::Key_F2);
         guardado(numeroAntes);
         const QString feito = u"F2 (%1)"_s.arg(numeroAntes == Novo ? u"novo"_s : QString::number(numeroAntes));
         novoDestino();
@@ -444,8 +444,7 @@ private:
 
     QString desfazerOuRefazer(bool desfazer)
     {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela,
-                        desfazer ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(teclado(), desfazer ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
         desfeito = true;
         reler();
         return desfazer ? u"Ctrl+Z"_s : u"Ctrl+Y"_s;
@@ -460,7 +459,7 @@ private:
         QString feito;
         if (i < 3) {
             const Qt::Key tecla = std::array{Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}[size_t(i)];
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, tecla);
+            QTest::keyClick(teclado(), tecla);
             feito = u"F%1"_s.arg(5 + i);
         } else if (i < 6) {
             QAction *item = e.PopupMenu1->actions().at(i - 3);
@@ -503,8 +502,7 @@ private:
         if (inserir)
             j.Lista().InserirNovoDestinoAqui1->trigger();
         else
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &j.janela, Qt::Key_F2,
-                            Qt::ControlModifier);
+            QTest::keyClick(teclado(), Qt::Key_F2, Qt::ControlModifier);
         deslocado = true;
         const int delta = inserir ? 1 : -1;
         const TLinhas depois = linhasGuardadas(j.Destinos());
@@ -533,8 +531,6 @@ private:
             digitados[{extra, numero + delta}] = digitados.take({extra, numero});
             numero += delta;
         } else if (numero == n && !inserir) {
-            digitados[{extra, Novo}] = digitados.take({extra, numero});
-            numero = Novo;
             reler();
         }
         // The keyboard stays with the list the operator clicked: she clicks her sign again.
