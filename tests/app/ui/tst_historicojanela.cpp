@@ -243,6 +243,32 @@ private slots:
         QVERIFY(respostas.Pedidos().isEmpty());
     }
 
+    // The file read back by "Salvar no HD" holds the rows in its own order:
+    // undo still goes back past the save, step by step, to the empty project.
+    void desfazerAlemDoSalvar()
+    {
+        TJanela j;
+        novoProjeto(j, {1, 1, 0, 0});
+        const std::vector<QVector<QVariant>> vazio = j.Destinos().TodasAsLinhas();
+        j.Digitar(1, u"CENTRO"_s);
+        j.SalvarDestino();
+        j.Digitar(2, u"BAIRRO"_s);
+        j.SalvarDestino();
+        j.DuploClique(0);
+        j.Lista().InserirNovoDestinoAqui1->trigger();
+        TRespostasDialogos d;
+        d.ResponderArquivo(pasta.filePath(u"alem.ar1"_s));
+        {
+            TRespostasMensagem r({TMensagem::mrOk});
+            QTest::mouseClick(j.janela.Btn_SalvarProjeto, Qt::LeftButton);
+        }
+        TRespostasMensagem erros;
+        for (int i = 0; i < 20 && j.janela.Act_Desfazer->isEnabled(); ++i)
+            desfazer(j);
+        QVERIFY(erros.Pedidos().isEmpty());
+        QCOMPARE(j.Destinos().TodasAsLinhas(), vazio);
+    }
+
     // The buttons undo and redo as the keys do, and are disabled with nothing to do.
     void botoes()
     {
