@@ -36,6 +36,7 @@ const QColor corTitulo(0xF0, 0xF0, 0xF0);
 const QStringList amostras = {
     QStringLiteral("Terminal Centro 0123456789 Ação"),
     QStringLiteral("SÃO JOÃO ESTAÇÃO PRAÇA Conceição Ônibus Rodoviária"),
+    QStringLiteral("GRAVATAÍ ITAÚ OLHO D'ÁGUA 1ª VARA Nº 2 PEÑAROL GÜEMES ¿Sí? 5°"),
 };
 
 struct TGlifoNaFolha {

@@ -4,12 +4,15 @@
 #include "app/UImportacaoLista.h"
 #include "app/UListaDestinos.h"
 #include "app/UProjetoArquivo.h"
+#include "app/UTransferencia.h"
 #include "data/UDtmDestino.h"
 #include "output/UGeracaoArquivo.h"
 #include "panel/UErro.h"
 #include "panel/UFontes.h"
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TSinalEquipado)
 
 // Reading a list of destinations and importing it into a project's tables.
 class TesteImportacaoLista : public QObject {
@@ -154,6 +157,45 @@ private slots:
         QVERIFY(troca.Planos().first().Substitui);
         troca.Importar();
         QCOMPARE(LinhasDosRotulos(dados, sinais), (QStringList{u"1\tCENTRO\tPraça"_s, u"2\tBAIRRO\t"_s}));
+    }
+
+    // Real place names with the letters of Portuguese and Spanish and the
+    // signs' punctuation, on every sign of two buses: nothing is refused, the
+    // labels are the names and the pen drive file is written. The last lines
+    // of the list hold the accented letters no name above uses.
+    void lugaresComAcentos_data()
+    {
+        QTest::addColumn<QList<TSinalEquipado>>("sinais");
+        QTest::newRow("13x128, 8x96, 13x32") << QList<TSinalEquipado>{{1, 13, 128}, {2, 8, 96}, {3, 13, 32}};
+        QTest::newRow("11x96, 8x80") << QList<TSinalEquipado>{{1, 11, 96}, {2, 8, 80}};
+    }
+    void lugaresComAcentos()
+    {
+        QFETCH(QList<TSinalEquipado>, sinais);
+        QFile arquivo(QFINDTESTDATA("dados/lugares.txt"));
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        const QStringList nomes = QString::fromUtf8(arquivo.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QChar ch : u"ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäçèéêëìíîïñòóôõöùúûü¡¿Ww',?&\";%#ªº°"_s)
+            QVERIFY2(nomes.join(u' ').contains(ch), qPrintable(QString(ch)));
+
+        const QStringList colunas{u"frontal"_s, u"lateral"_s, u"traseiro"_s};
+        QByteArray lista = "numero;" + colunas.mid(0, sinais.size()).join(u';').toUtf8() + '\n';
+        QStringList esperadas;
+        for (int i = 0; i < nomes.size(); ++i) {
+            QStringList campos(sinais.size(), CampoDaLista(nomes.at(i), u';'));
+            lista += QByteArray::number(i + 1) + ';' + campos.join(u';').toUtf8() + '\n';
+            esperadas << QString::number(i + 1) + u'\t' + QStringList(sinais.size(), nomes.at(i)).join(u'\t');
+        }
+        TDtm_Destino dados;
+        dados.AbrirTabelas({});
+        TImportacaoLista imp(dados, sinais);
+        const bool aceita = imp.Preparar(LerLista(lista), false);
+        QVERIFY2(aceita, qPrintable(imp.TextoDasRecusas()));
+        imp.Importar();
+        QCOMPARE(LinhasDosRotulos(dados, sinais), esperadas);
+        TGeracaoArquivo art;
+        TTransferencia(dados, sinais).Preencher(art);
+        QVERIFY(!art.GerarBytes().isEmpty());
     }
 
     // A list written by "list --csv" of a project reads back into the same labels and the same file.

@@ -112,15 +112,17 @@ private slots:
         QVERIFY(imagem != pintar(semMarca));
     }
 
-    // Each font shows the accent sample; in 13x9, the widest font, that line
-    // sets the width of the sheet: 7-pixel LED pitch, 16-pixel margins.
+    // Each font shows the accent samples; in 13x9, the widest font, the wider
+    // of them sets the width of the sheet: 7-pixel LED pitch, 16-pixel margins.
     void folhaComAmostraDeAcentos()
     {
         QTemporaryDir pasta;
         TFontesLed::DefinirArquivoDeFontes(pasta.filePath(u"FONTES12.INI"_s));
         TFontesLed::CriarFontesPadrao();
-        const QString amostra = u"SÃO JOÃO ESTAÇÃO PRAÇA Conceição Ônibus Rodoviária"_s;
-        const int colunas = GradeDoTexto(TTipoFonte::tfVeltronix13x9, amostra).Colunas();
+        int colunas = 0;
+        for (const QString &amostra : {u"SÃO JOÃO ESTAÇÃO PRAÇA Conceição Ônibus Rodoviária"_s,
+                                       u"GRAVATAÍ ITAÚ OLHO D'ÁGUA 1ª VARA Nº 2 PEÑAROL GÜEMES ¿Sí? 5°"_s})
+            colunas = std::max(colunas, GradeDoTexto(TTipoFonte::tfVeltronix13x9, amostra).Colunas());
         const QImage folha = DesenharFolhaGlifos();
         TFontesLed::DefinirArquivoDeFontes({});
         QCOMPARE(folha.width(), colunas * 7 + 2 * 16);

@@ -220,6 +220,43 @@ private slots:
         QCOMPARE(conteudo(), completo);
     }
 
+    // A font file written by the version before the letters of Portuguese and
+    // Spanish were complete, with one glyph corrected by hand: the next start
+    // adds the new letters and keeps every line it had, in its place.
+    void arquivoAntigoCompletado()
+    {
+        QFile antigo(QFINDTESTDATA("dados/FONTES12_antigo.INI"));
+        QVERIFY(antigo.open(QIODevice::ReadOnly));
+        QByteArray antes = antigo.readAll();
+        const QByteArray corrigido = "65=" + QByteArray("1111111111100").repeated(2) + QByteArray(13, '0');
+        const qsizetype a = antes.indexOf("[Veltronix 13x7]\r\n");
+        const qsizetype linhaA = antes.indexOf("\r\n65=", a) + 2;
+        antes.replace(linhaA, antes.indexOf("\r\n", linhaA) - linhaA, corrigido);
+        gravar(antes);
+
+        TFontesLed::CriarFontesPadrao();
+        const QByteArray depois = conteudo();
+        QVERIFY(depois.startsWith("[Veltronix 5x5]\r\n"));
+        qsizetype de = 0;
+        for (const QByteArray &linha : antes.split('\n').mid(1)) {
+            de = depois.indexOf('\n' + linha, de);
+            QVERIFY2(de >= 0, linha.constData());
+        }
+        TArquivoIni lido;
+        lido.DefinirConteudo(depois);
+        TArquivoIni velho;
+        velho.DefinirConteudo(antes);
+        for (int f = 1; f <= 12; ++f) {
+            const QString secao = TFontesLed::SecaoDaFonte(TTipoFonte(f));
+            for (const TGlifoPadrao &g : GlifosPadrao(TTipoFonte(f))) {
+                const QString chave = QString::number(g.Codigo);
+                QCOMPARE(lido.Valor(secao, chave).value_or(QByteArray()), velho.Valor(secao, chave).value_or(g.Glifo));
+            }
+        }
+        QCOMPARE(glifo(TTipoFonte::tfVeltronix13x7, u"65"_s), corrigido.mid(3));
+        QVERIFY(!glifo(TTipoFonte::tfVeltronix13x7, u"205"_s).isEmpty()); // Í, which it lacked
+    }
+
     // Empty or damaged values are the operator's: never repaired, and the
     // lines around them stay as they were.
     void valoresDanificadosMantidos()

@@ -11,33 +11,43 @@
 class TesteGlifos : public QObject {
     Q_OBJECT
 
-    static std::set<int> codigosEsperados(int fonte)
+    struct TLetraAcentuada {
+        int Codigo;
+        char Base;
+        char Acento; // '\'' acute, '`' grave, '^' circumflex, '~' tilde, ':' diaeresis, ',' cedilla
+    };
+    static const std::vector<TLetraAcentuada> &acentuadas()
     {
-        std::set<int> codigos = {32, 33, 40, 41, 43, 45, 46, 47, 58};
-        for (int c = '0'; c <= '9'; ++c)
-            codigos.insert(c);
-        for (int c = 'A'; c <= 'Z'; ++c)
-            codigos.insert(c);
-        for (int c = 'a'; c <= 'z'; ++c)
-            codigos.insert(c);
-        const std::set<int> lista8x4 = {193, 194, 195, 199, 201, 202, 205, 211, 212, 213,
-                                        225, 226, 227, 231, 233, 234, 237, 243, 244, 245};
-        auto sem = [](std::set<int> s, std::initializer_list<int> fora) {
-            for (int c : fora)
-                s.erase(c);
-            return s;
-        };
-        std::set<int> acentos;
-        switch (fonte) {
-        case 1: codigos.erase('w'); acentos = {205, 231, 237}; break;
-        case 2: codigos.erase('W'); acentos = {193, 194, 195, 199, 205, 231, 243, 244, 245}; break;
-        case 3: acentos = {193, 194, 195, 199, 205, 211, 212, 213, 231}; break;
-        case 5: acentos = sem(lista8x4, {227, 245}); break;
-        case 9: codigos.erase('W'); acentos = sem(lista8x4, {243, 244, 245}); break;
-        case 10: acentos = sem(lista8x4, {205, 243, 244}); break;
-        default: acentos = lista8x4; break;
-        }
-        codigos.insert(acentos.begin(), acentos.end());
+        static const std::vector<TLetraAcentuada> lista = [] {
+            std::vector<TLetraAcentuada> l;
+            // Windows-1252 codes the accented capitals from 192 in this order; lower case is 32 higher.
+            const char *ordem = "A`A'A^A~A:....C,E`E'E^E:I`I'I^I:..N~O`O'O^O~O:....U`U'U^U:";
+            for (int i = 0; ordem[2 * i]; ++i) {
+                const char base = ordem[2 * i], acento = ordem[2 * i + 1];
+                if (base == '.')
+                    continue;
+                l.push_back({192 + i, base, acento});
+                l.push_back({224 + i, char(base + 32), acento});
+            }
+            return l;
+        }();
+        return lista;
+    }
+
+    // Every font holds the same characters: the signs' punctuation and every
+    // letter of Portuguese and Spanish that Windows-1252 codes.
+    static const std::set<int> &codigosEsperados()
+    {
+        static const std::set<int> codigos = [] {
+            std::set<int> c = {32, 33, 34, 35, 37, 38, 39, 40, 41, 43, 44, 45, 46, 47, 58, 59, 63, 161, 170, 176, 186, 191};
+            for (int d = '0'; d <= '9'; ++d)
+                c.insert(d);
+            for (int l = 'A'; l <= 'Z'; ++l)
+                c.insert({l, l + 32});
+            for (const TLetraAcentuada &a : acentuadas())
+                c.insert(a.Codigo);
+            return c;
+        }();
         return codigos;
     }
 
@@ -60,6 +70,10 @@ class TesteGlifos : public QObject {
                 resultado[i % altura][i / altura] = '#';
         return resultado;
     }
+
+    // Rows above an accented capital that hold its mark: no font has room for
+    // more than two; a font of five rows has room for one.
+    static int linhasDoAcentoMaiusculo(int altura) { return altura <= 5 ? 1 : 2; }
 
     static bool vazia(const QByteArray &linha) { return !linha.contains('#'); }
 
@@ -109,16 +123,40 @@ class TesteGlifos : public QObject {
         return true;
     }
 
-    // Why the mark is not the accent it stands for; empty when it is.
-    // An acute is a stroke rising to the right; a circumflex a symmetric peak
-    // whose second row opens into two arms reaching past its top on both
-    // sides; a tilde a wave: not symmetric, its top edge going up and down at
-    // least twice across the columns.
-    static QString defeitoDoAcento(const QList<QByteArray> &acento, char tipo)
+    static QList<QByteArray> espelhado(QList<QByteArray> acento)
     {
+        for (QByteArray &linha : acento)
+            std::reverse(linha.begin(), linha.end());
+        return acento;
+    }
+
+    // Why the mark is not the accent it stands for; empty when it is.
+    // An acute is a stroke rising to the right, a grave its mirror; a
+    // circumflex a symmetric peak whose second row opens into two arms
+    // reaching past its top on both sides; a tilde a wave: not symmetric, its
+    // top edge going up and down at least twice across the columns; a
+    // diaeresis two marks side by side. Only the diaeresis may be a single
+    // row, unless the font is too short for any other mark (umaLinha): then a
+    // single row is the least bad, and only told apart from the others.
+    static QString defeitoDoAcento(const QList<QByteArray> &acento, char tipo, bool umaLinha = false)
+    {
+        if (acento.isEmpty())
+            return QStringLiteral("no mark");
+        if (tipo == ':') {
+            const QByteArray &linha = acento.first();
+            const qsizetype vao = linha.indexOf('.');
+            for (const QByteArray &l : acento)
+                if (l.indexOf('.') != vao)
+                    return QStringLiteral("not two marks");
+            return simetrico(acento) && vao > 0 && linha.indexOf('#', vao) > 0 ? QString()
+                                                                               : QStringLiteral("not two marks");
+        }
         if (acento.size() < 2)
-            return QStringLiteral("a single row");
+            return umaLinha ? QString() : QStringLiteral("a single row");
         switch (tipo) {
+        case '`':
+            return defeitoDoAcento(espelhado(acento), '\'').isEmpty() ? QString()
+                                                                      : QStringLiteral("does not rise to the left");
         case '\'':
             for (qsizetype l = 0; l + 1 < acento.size(); ++l) {
                 const QByteArray &cima = acento.at(l), &baixo = acento.at(l + 1);
@@ -156,40 +194,15 @@ class TesteGlifos : public QObject {
         return QStringLiteral("unknown accent");
     }
 
-    struct TLetraAcentuada {
-        int Codigo;
-        char Base;
-        char Acento; // '\'' acute, '^' circumflex, '~' tilde, ',' cedilla
-    };
-    static const std::vector<TLetraAcentuada> &acentuadas()
-    {
-        static const std::vector<TLetraAcentuada> lista = {
-            {193, 'A', '\''}, {194, 'A', '^'}, {195, 'A', '~'}, {199, 'C', ','}, {201, 'E', '\''}, {202, 'E', '^'},
-            {205, 'I', '\''}, {211, 'O', '\''}, {212, 'O', '^'}, {213, 'O', '~'}, {225, 'a', '\''}, {226, 'a', '^'},
-            {227, 'a', '~'}, {231, 'c', ','}, {233, 'e', '\''}, {234, 'e', '^'}, {237, 'i', '\''}, {243, 'o', '\''},
-            {244, 'o', '^'}, {245, 'o', '~'},
-        };
-        return lista;
-    }
-
 private slots:
-    void codigosDeCadaFonte_data()
-    {
-        QTest::addColumn<int>("fonte");
-        QTest::addColumn<int>("quantidade");
-        const int quantidades[] = {73, 79, 80, 91, 89, 91, 91, 91, 87, 88, 91, 91};
-        for (int f = 1; f <= 12; ++f)
-            QTest::addRow("%s", qPrintable(TFontesLed::NomeDaFonte(TTipoFonte(f)))) << f << quantidades[f - 1];
-    }
+    void codigosDeCadaFonte_data() { fontesPorNome_data(); }
     void codigosDeCadaFonte()
     {
         QFETCH(int, fonte);
-        QFETCH(int, quantidade);
         std::set<int> obtidos;
         for (const TGlifoPadrao &g : GlifosPadrao(TTipoFonte(fonte)))
             QVERIFY2(obtidos.insert(g.Codigo).second, qPrintable(QStringLiteral("code %1 twice").arg(g.Codigo)));
-        QCOMPARE(obtidos, codigosEsperados(fonte));
-        QCOMPARE(int(obtidos.size()), quantidade);
+        QCOMPARE(obtidos, codigosEsperados());
     }
 
     void formaDeCadaGlifo_data()
@@ -304,7 +317,8 @@ private slots:
     }
 
     // The mark above the letter: on a capital, the lit cells of its first two
-    // rows; on a lowercase letter, those above its plain letter's body.
+    // rows (the first row in a font of five); on a lowercase letter, those
+    // above its plain letter's body.
     void formaDosAcentos_data() { fontesPorNome_data(); }
     void formaDosAcentos()
     {
@@ -315,13 +329,35 @@ private slots:
             const std::optional<QByteArray> glifo = glifoDe(f, a.Codigo);
             if (!glifo || a.Acento == ',')
                 continue;
-            const int fim = a.Base < 'a' ? 2 : corpo(linhas(glifoDe(f, a.Base).value(), h)).first;
+            const int fim = a.Base < 'a' ? linhasDoAcentoMaiusculo(h) : corpo(linhas(glifoDe(f, a.Base).value(), h)).first;
             const QList<QByteArray> acento = recorte(linhas(*glifo, h), fim);
-            const QString defeito = defeitoDoAcento(acento, a.Acento);
+            const QString defeito = defeitoDoAcento(acento, a.Acento, h <= 5);
             QVERIFY2(defeito.isEmpty(), qPrintable(QStringLiteral("code %1: %2\n%3")
                                                        .arg(a.Codigo)
                                                        .arg(defeito, QString::fromLatin1(acento.join('\n')))));
         }
+    }
+
+    // An accented capital reads as a capital: below its mark it is not the
+    // lowercase letter with the same mark (the squeezed capital of a short
+    // font has the capital's own shape).
+    void maiusculasNaoSaoMinusculas_data() { fontesPorNome_data(); }
+    void maiusculasNaoSaoMinusculas()
+    {
+        QFETCH(int, fonte);
+        const TTipoFonte f = TTipoFonte(fonte);
+        const int h = TFontesLed::AlturaDaFonte(f);
+        const auto semAcento = [&](int codigo) {
+            QList<QByteArray> r = linhas(glifoDe(f, codigo).value(), h).mid(linhasDoAcentoMaiusculo(h));
+            for (QByteArray &linha : r)
+                while (linha.endsWith('.'))
+                    linha.chop(1);
+            return r;
+        };
+        for (const TLetraAcentuada &a : acentuadas())
+            if (a.Base < 'a')
+                QVERIFY2(semAcento(a.Codigo) != semAcento(a.Codigo + 32),
+                         qPrintable(QStringLiteral("code %1 is code %2 under the mark").arg(a.Codigo).arg(a.Codigo + 32)));
     }
 
     void formaDosAcentosReconhece_data()
@@ -331,7 +367,7 @@ private slots:
         QTest::addColumn<QString>("defeito");
         QTest::newRow("acute") << QByteArrayList{"..##", ".##."} << '\'' << QString();
         QTest::newRow("acute, one row") << QByteArrayList{"##"} << '\'' << QStringLiteral("a single row");
-        QTest::newRow("grave") << QByteArrayList{"##..", ".##."} << '\''
+        QTest::newRow("grave for acute") << QByteArrayList{"##..", ".##."} << '\''
                                << QStringLiteral("does not rise to the right");
         QTest::newRow("acute, upright") << QByteArrayList{".#", "##"} << '\''
                                         << QStringLiteral("does not rise to the right");
@@ -346,6 +382,13 @@ private slots:
         QTest::newRow("flat bar") << QByteArrayList{"#######"} << '~' << QStringLiteral("a single row");
         QTest::newRow("arch") << QByteArrayList{".##.", "#..#"} << '~' << QStringLiteral("symmetric");
         QTest::newRow("step") << QByteArrayList{"..##", "##.."} << '~' << QStringLiteral("not a wave");
+        QTest::newRow("grave") << QByteArrayList{"##..", ".##."} << '`' << QString();
+        QTest::newRow("acute for grave") << QByteArrayList{"..##", ".##."} << '`'
+                                         << QStringLiteral("does not rise to the left");
+        QTest::newRow("diaeresis") << QByteArrayList{"#.#"} << ':' << QString();
+        QTest::newRow("two squares") << QByteArrayList{"##.##", "##.##"} << ':' << QString();
+        QTest::newRow("one bar") << QByteArrayList{"###"} << ':' << QStringLiteral("not two marks");
+        QTest::newRow("uneven marks") << QByteArrayList{"##.#"} << ':' << QStringLiteral("not two marks");
     }
     void formaDosAcentosReconhece()
     {
@@ -353,6 +396,8 @@ private slots:
         QFETCH(char, tipo);
         QFETCH(QString, defeito);
         QCOMPARE(defeitoDoAcento(acento, tipo), defeito);
+        if (acento.size() == 1 && tipo != ':')
+            QCOMPARE(defeitoDoAcento(acento, tipo, true), QString()); // a font of five rows
     }
 
     void desenhoMalFormadoFalha()

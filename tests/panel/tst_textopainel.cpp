@@ -186,10 +186,10 @@ private slots:
         QTest::newRow("controle") << 1 << 80 << u"\u0001\tA"_s << true << u"A"_s << QStringList();
         QTest::newRow("sem código") << 1 << 80 << u"中A"_s << true << u"A"_s
                                     << QStringList{u"O caractere 中 não pode ser mostrado nos painéis"_s};
-        QTest::newRow("6x5 sem É") << 2 << 80 << u"ÉA"_s << true << u"A"_s
-                                   << QStringList{u"A fonte 6x5 não tem o caractere É"_s};
-        QTest::newRow("13x7 sem Í") << 10 << 80 << u"Í"_s << true << QString()
-                                    << QStringList{u"A fonte 13x7 não tem o caractere Í"_s};
+        QTest::newRow("6x5 sem Ø") << 2 << 80 << u"ØA"_s << true << u"A"_s
+                                   << QStringList{u"A fonte 6x5 não tem o caractere Ø"_s};
+        QTest::newRow("13x7 sem ß") << 10 << 80 << u"ß"_s << true << QString()
+                                    << QStringList{u"A fonte 13x7 não tem o caractere ß"_s};
         QTest::newRow("não cabe") << 1 << 14 << u"AAA"_s << true << u"AA"_s << QStringList{naoCabe};
     }
     void recusas()

@@ -4,9 +4,12 @@
 #include <QtTest>
 
 #include "panel/USom.h"
+#include "panel/UWindows1252.h"
 #include "panel/ui/UFlexLed.h"
 #include "panel/ui/UFrmDimensaoTexto.h"
 #include "panel/ui/URespostasMensagem.h"
+
+using namespace Qt::StringLiterals;
 
 // Typing on the panel widget through its real key catcher, the blink timer,
 // the dimension window on a line that does not fit, and the mouse.
@@ -162,6 +165,44 @@ private slots:
         QVERIFY(!j.painel->InicioMarcacao);
         QVERIFY(!j.painel->FimMarcacao);
         QVERIFY(j.painel->EdicaoAtiva());
+    }
+
+    // The letters of Portuguese and Spanish and the signs' punctuation, typed
+    // through the catcher in every font, each lay their built-in glyph.
+    void digitarLetrasEPontuacao_data()
+    {
+        QTest::addColumn<int>("fonte");
+        for (int f = 1; f <= 12; ++f)
+            QTest::addRow("%s", qPrintable(TFontesLed::NomeDaFonte(TTipoFonte(f)))) << f;
+    }
+    void digitarLetrasEPontuacao()
+    {
+        QFETCH(int, fonte);
+        const TTipoFonte f = TTipoFonte(fonte);
+        const int altura = TFontesLed::AlturaDaFonte(f);
+        TJanela j;
+        j.painel->DefinirNroLinhas(altura);
+        j.painel->DefinirFonteUtilizada(f);
+        QVERIFY(mostrar(j));
+        const QString caracteres = u"ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäçèéêëìíîïñòóôõöùúûü¡¿Ww',?&\";%#ªº°"_s;
+        for (const QChar ch : caracteres) {
+            j.painel->Limpar();
+            // As a keyboard with dead keys delivers it: the letter's key and its text.
+            const int tecla = ch.toUpper().unicode() <= 0xff ? ch.toUpper().unicode() : int(Qt::Key_unknown);
+            QTest::sendKeyEvent(QTest::Click, j.captura(), Qt::Key(tecla), QString(ch), Qt::NoModifier);
+            const unsigned char codigo = TWindows1252::ParaByte(ch).value();
+            const QString onde = QString(ch) + u" in "_s + TFontesLed::NomeDaFonte(f);
+            QVERIFY2(j.painel->TextoDigitado().size() == 1, qPrintable(onde + u": not typed"_s));
+            QCOMPARE(j.painel->TextoDigitado().front()->Caractere, codigo);
+            QByteArray glifo;
+            QVERIFY(TFontesLed::LerGlifo(f, codigo, glifo));
+            for (int i = 0; i < glifo.size(); ++i) {
+                const TLed *led = j.painel->Led(1 + i % altura, 1 + i / altura, false);
+                QVERIFY2((led && led->Acesa) == (glifo.at(i) == '1'),
+                         qPrintable(onde + u": cell %1"_s.arg(i)));
+            }
+        }
+        QCOMPARE(bipes, 0);
     }
 
     void mouseNoModoGrafico()
