@@ -2,6 +2,7 @@
 #include "app/ui/UComandosProjeto.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -72,8 +73,9 @@ void TComandosProjeto::AbrirArquivoPenDrive()
         aposAbrir();
         throw;
     }
-    // A new project: "Salvar no HD" asks for its name.
+    // A new project: "Salvar no HD" asks for its name, offering the file's.
     projeto->NomeArquivo.clear();
+    projeto->NomeProposto = QFileInfo(arquivo).completeBaseName() + u".ar1"_s;
     projeto->Alterado = true;
     aposAbrir();
     visao.EsconderProgresso();

@@ -58,7 +58,7 @@ TComandosProjeto::TComandosProjeto(TSincronizacao &sincronizacao, TVisaoComandos
     ImprimirListagem = [this](bool frontal, bool lateral, bool traseiro, bool auxiliar) {
         const QString numero = lista.Dbg_DestinosExtras->model()->headerData(0, Qt::Horizontal).toString();
         ::ImprimirListagem(frontal, lateral, traseiro, auxiliar, lista.Dados(),
-                           this->visao.AreaDeTrabalho()->window()->windowTitle(), numero);
+                           this->visao.AreaDeTrabalho()->window()->windowTitle().remove(u"[*]"_s), numero);
     };
     sincronizacao.NomeArquivo = [this] { return projeto ? projeto->NomeArquivo : QString(); };
     sincronizacao.MarcarAlterado = [this] {
@@ -216,7 +216,7 @@ void TComandosProjeto::SalvarProjeto(bool &parou)
         [&] {
             if (projeto->NomeArquivo.trimmed().isEmpty()) {
                 QString nome;
-                const bool cancelado = DialogoSalvarProjeto(nome, false);
+                const bool cancelado = DialogoSalvarProjeto(nome, false, projeto->NomeProposto);
                 projeto->NomeArquivo = nome;
                 if (cancelado)
                     return;

@@ -23,9 +23,10 @@ void LembrarPastaDosProjetos(const QString &arquivo)
 
 namespace {
 // A project file dialog: ".ar1" taken for a name typed without it, in either direction.
-QString perguntar(bool salvar, const QString &titulo)
+QString perguntar(bool salvar, const QString &titulo, const QString &proposto = {})
 {
     TPedidoArquivo pedido;
+    pedido.Proposto = proposto;
     pedido.Salvar = salvar;
     pedido.Titulo = titulo;
     pedido.Filtro = FiltroProjetos;
@@ -41,8 +42,8 @@ bool DialogoAbrirProjeto(QString &nome)
     return nome.trimmed().isEmpty() || !QFileInfo::exists(nome);
 }
 
-bool DialogoSalvarProjeto(QString &nome, bool salvarComo)
+bool DialogoSalvarProjeto(QString &nome, bool salvarComo, const QString &proposto)
 {
-    nome = perguntar(true, salvarComo ? u"Salvar Archivo Como..."_s : u"Salvar Archivo..."_s);
+    nome = perguntar(true, salvarComo ? u"Salvar Archivo Como..."_s : u"Salvar Archivo..."_s, proposto);
     return nome.trimmed().isEmpty();
 }

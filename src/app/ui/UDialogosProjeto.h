@@ -10,10 +10,11 @@
 // cancelled, the name is blank or no such file exists.
 bool DialogoAbrirProjeto(QString &nome);
 
-// "Salvar Archivo..." (or "Salvar Archivo Como..." for save as): the chosen
-// name with ".ar1" appended when it has no extension, empty when cancelled.
-// True (cancelled) when the dialog was cancelled or the name is blank.
-bool DialogoSalvarProjeto(QString &nome, bool salvarComo);
+// "Salvar Archivo..." (or "Salvar Archivo Como..." for save as), offering
+// the name proposto: the chosen name with ".ar1" appended when it has no
+// extension, empty when cancelled. True (cancelled) when the dialog was
+// cancelled or the name is blank.
+bool DialogoSalvarProjeto(QString &nome, bool salvarComo, const QString &proposto = {});
 
 // The folder of the project opened or saved last, while it exists; empty otherwise.
 QString PastaDosProjetos();

@@ -81,6 +81,7 @@ void TFrm_PrincipalVeltronix::AtualizarHistorico()
     Act_Refazer->setEnabled(refazer);
     Act_Desfazer->setToolTip(desfazer ? u"Desfazer %1 (Ctrl+Z)"_s.arg(h->PassoADesfazer()) : u"Desfazer (Ctrl+Z)"_s);
     Act_Refazer->setToolTip(refazer ? u"Refazer %1 (Ctrl+Y)"_s.arg(h->PassoARefazer()) : u"Refazer (Ctrl+Y)"_s);
+    setWindowModified(Projeto() && Projeto()->Alterado);
 }
 
 bool TFrm_PrincipalVeltronix::eventFilter(QObject *objeto, QEvent *evento)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -177,7 +178,7 @@ void TFrm_PrincipalVeltronix::criarAcoes()
     };
     Act_NovoProjeto = acao(u"Act_NovoProjeto"_s, u"Novo Arquivo (F3)"_s, {}, [this] { NovoProjeto(); });
     Act_AbrirProjeto = acao(u"Act_AbrirProjeto"_s, u"Abrir Projeto no HD"_s, {}, [this] { AbrirProjeto(); });
-    Act_SalvarProjeto = acao(u"Act_SalvarProjeto"_s, u"Salvar Arquivo (F5)"_s, {}, [this] {
+    Act_SalvarProjeto = acao(u"Act_SalvarProjeto"_s, u"Salvar Arquivo (F5)"_s, QKeySequence::Save, [this] {
         bool parou = false;
         SalvarProjeto(parou);
     });
@@ -197,6 +198,20 @@ void TFrm_PrincipalVeltronix::criarAcoes()
     Act_LimpaTudo = acao(u"Act_LimpaTudo"_s, u"Limpar Tudo"_s, Qt::Key_F8, [this] { LimpaTudo(); });
     Act_QuadricularPainel = acao(u"Act_QuadricularPainel"_s, u"Quadricular Painel (F12)"_s, Qt::Key_F12,
                                  [this] { QuadricularPainel(); });
+    Act_ProximoPainel = acao(u"Act_ProximoPainel"_s, u"Próximo Painel"_s, QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] {
+        if (TFme_Painel *e = Editor())
+            e->AtivarProximoPainel();
+    });
+    // Not a command: the keyboard stays in the list, where it was sent.
+    Act_IrParaLista = new QAction(u"Lista de Destinos"_s, this);
+    Act_IrParaLista->setObjectName(u"Act_IrParaLista"_s);
+    Act_IrParaLista->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    Act_IrParaLista->setShortcutContext(Qt::WindowShortcut);
+    addAction(Act_IrParaLista);
+    connect(Act_IrParaLista, &QAction::triggered, this, [this] {
+        if (Projeto() && Fme_Destinos->Dbg_DestinosExtras->isEnabled())
+            Fme_Destinos->Dbg_DestinosExtras->setFocus(Qt::ShortcutFocusReason);
+    });
     Act_TransferirProjeto->setEnabled(false);
     Act_ImprimirProjeto->setEnabled(false);
     connect(Btn_SalvarProjeto, &QPushButton::clicked, Act_SalvarProjeto, &QAction::trigger);
@@ -222,14 +237,18 @@ void TFrm_PrincipalVeltronix::instalarEventosDaLista()
     l.AoSalvarDestino = [this, &s] {
         if (TFme_Painel *e = Editor())
             e->ComecarPasso(TTipoPasso::SalvarDestino);
+        numeroGravado = s.NumeroDosPaineis();
         s.SalvaDestino();
     };
-    l.AposSalvarDestino = [this, &s] {
+    // The list goes to the pending line: the status bar says where the work went.
+    l.AposSalvarDestino = [this, &s, &l] {
         s.LimpaPaineis();
         if (TFme_Painel *e = Editor())
             e->ConcluirPasso();
+        Avisar((l.ModoExtra ? u"Extra %1 gravado"_s : u"Destino %1 gravado"_s).arg(numeroGravado));
         DevolverTeclado();
     };
+    l.AoAvisar = [this](const QString &aviso) { Avisar(aviso); };
     l.AoInserirDestinoAqui = [&c, &s] { c.Passo(TTipoPasso::InserirDestinoAqui, [&s] { s.InsereDestinoAqui(); }); };
     l.AoInserirDestinoNoFinal = [&c, &s] { c.Passo(TTipoPasso::NovoDestinoNoFinal, [&s] { s.NovoDestinoNoFinal(); }); };
     l.AoMudarModo = [&s] { s.HabilitaFerramentas(); };
@@ -315,7 +334,9 @@ void TFrm_PrincipalVeltronix::AtualizaComandos()
         titulo += u" [ NOVO ]"_s;
     else
         titulo += u' ';
-    setWindowTitle(titulo);
+    // "[*]" shows as "*" while the project has changes not in its file.
+    setWindowTitle(aberto ? titulo + u"[*]"_s : titulo);
+    setWindowModified(aberto && Projeto()->Alterado);
     PainelStatus[2]->setText(u"Versão: "_s + TextoVersao() + u"     "_s);
     for (QWidget *b : std::initializer_list<QWidget *>{Btn_SalvarProjeto, Btn_ImprimirProjeto, Btn_TransferirProjeto,
                                                         btn_VolaraSelecao, Btn_Desfazer, Btn_Refazer})

@@ -68,6 +68,8 @@ public:
     QAction *Act_AlinhaCentro;
     QAction *Act_AlinhaDireita;
     QAction *Act_LimpaTudo;
+    QAction *Act_IrParaLista;     // Ctrl+L: the keyboard to the list (Enter there loads the line)
+    QAction *Act_ProximoPainel;   // Ctrl+Tab: the next sign becomes active
     QAction *Act_QuadricularPainel;
     QAction *Act_Desfazer; // Ctrl+Z
     QAction *Act_Refazer;  // Ctrl+Y, Ctrl+Shift+Z
@@ -115,4 +117,5 @@ private:
     void QuadricularPainel();
 
     bool atualizado = false; // the first AtualizaComandos has run
+    int numeroGravado = 0;   // the number the last "Salvar Destino" stored into
 };

@@ -23,6 +23,7 @@ public:
     // The undo history of this project's work; set by the project commands, which capture the work.
     std::unique_ptr<THistorico> Historico;
     QString NomeArquivo; // empty while the project was never saved
+    QString NomeProposto; // the name its first save offers (a project rebuilt from "x.art" offers "x.ar1")
     bool Alterado = false;
 
     // Told whether the editor's simulator is on, each time it is switched on or off.

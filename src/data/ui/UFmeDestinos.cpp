@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -126,6 +127,8 @@ TFme_Destinos::TFme_Destinos(QWidget *dono)
     larguraNumero = numeroProjetado;
     pesos = {rotuloProjetado};
     Dbg_DestinosExtras->viewport()->installEventFilter(this);
+    Dbg_DestinosExtras->installEventFilter(this);
+    relogio.start();
     Dbg_DestinosExtras->setContextMenuPolicy(Qt::CustomContextMenu);
     coluna->addWidget(Dbg_DestinosExtras, 1);
     criarMenu();
@@ -384,7 +387,47 @@ bool TFme_Destinos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == Dbg_DestinosExtras->viewport() && evento->type() == QEvent::Resize)
         ajustarColunas();
+    if (objeto == Dbg_DestinosExtras && evento->type() == QEvent::KeyPress
+        && teclaNaGrade(static_cast<QKeyEvent *>(evento)))
+        return true;
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool TFme_Destinos::teclaNaGrade(QKeyEvent *evento)
+{
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (Dbg_DestinosExtras->selectionModel()->hasSelection())
+            disparar(AoAbrirDestino);
+        return true;
+    }
+    const QString texto = evento->text();
+    if (texto.size() != 1 || !texto.at(0).isDigit() || texto.at(0).unicode() > u'9')
+        return false;
+    const int numero = digitacao.Digitar(texto.at(0).unicode() - u'0', relogio.elapsed());
+    const int linha = linhaDoNumero(numero);
+    if (linha >= 0) {
+        const int coluna = std::max(Dbg_DestinosExtras->currentIndex().column(), 0);
+        Dbg_DestinosExtras->setCurrentIndex(modelo->index(linha, coluna));
+    } else {
+        Dbg_DestinosExtras->clearSelection();
+        if (AoAvisar)
+            AoAvisar((ModoExtra ? u"O extra %1 não está na lista"_s : u"O destino %1 não está na lista"_s).arg(numero));
+    }
+    return true;
+}
+
+int TFme_Destinos::linhaDoNumero(int numero) const
+{
+    const TTabelaMemoria &rotulos = dados.Cds_Rotulos;
+    const int coluna = rotulos.IndiceDaColuna(u"NRO_DESTINO"_s);
+    if (coluna < 0)
+        return -1;
+    for (int linha = 0; linha < rotulos.QuantidadeDeLinhas(); ++linha)
+        if (rotulos.ValorNaLinha(linha, coluna).toInt() == numero)
+            return linha;
+    return -1;
 }
 
 int TFme_Destinos::LarguraGrade() const

@@ -4,9 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include <QElapsedTimer>
+
+#include "data/UDigitacaoNumero.h"
 #include "data/UDtmDestino.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QPushButton;
 class QTableView;
@@ -67,6 +71,8 @@ public:
     std::function<void()> AoImportarLista; // "Importar Lista de Destinos..."
     // "Exportar Imagem do Destino...": the number of the line under the mouse when the menu opened.
     std::function<void(int numero)> AoExportarImagem;
+    // A notice for the operator about the list (a number typed that it does not hold).
+    std::function<void(const QString &aviso)> AoAvisar;
 
     // The operator's handlers. An event that fails shows its error in the
     // error box; the save returns false then, and the panels are not cleared.
@@ -102,10 +108,17 @@ private:
     void criarBotoes(QWidget *barra);
     void criarMenu();
     void seguirCursor(int linha);
+    // The grid's own keys: Enter loads the selected line as a double-click
+    // does; digits typed within a second of each other select the line of
+    // exactly that number, whatever column has the cursor.
+    bool teclaNaGrade(QKeyEvent *evento);
+    int linhaDoNumero(int numero) const;
 
     TDtm_Destino dados;
     TModeloTabela *modelo;
     int numeroSobOMouse = 0; // of the line the menu was opened on; 0 for none
+    TDigitacaoNumero digitacao;
+    QElapsedTimer relogio;   // the instants of the digits typed
     int larguraNumero = 0;   // the number column as asked for
     QList<int> pesos;        // of the label columns, in order
 };

@@ -419,6 +419,19 @@ TFlexLed *TFme_Painel::FlexLed(int posicao) const
     return posicao >= 1 && posicao <= QtdPosicoes ? flex[size_t(posicao - 1)].data() : nullptr;
 }
 
+void TFme_Painel::AtivarProximoPainel()
+{
+    const TPainelLed *ativo = PainelAtivo();
+    const int atual = ativo ? ativo->Tag : 0;
+    for (int passo = 1; passo <= QtdPosicoes; ++passo) {
+        TFlexLed *proximo = FlexLed((atual + passo - 1) % QtdPosicoes + 1);
+        if (proximo && proximo->isEnabled()) {
+            proximo->OnRecebeFoco(proximo);
+            return;
+        }
+    }
+}
+
 TFlexLed *TFme_Painel::FlexAtivo()
 {
     const TPainelLed *ativo = PainelAtivo();

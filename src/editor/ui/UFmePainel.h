@@ -63,6 +63,8 @@ public:
     // is enabled and not down; the active panel and its slot cleared, one step.
     void AlinharPainelAtivo(int botao);
     void LimparTudo();
+    // Ctrl+Tab: the next fitted sign after the active one becomes active, as a click on it does.
+    void AtivarProximoPainel();
     // "Inserir Pictograma..." (menu and header): the chooser at the height the
     // active sign takes, then the pictogram at its cursor, one step. A sign
     // without room for the smallest is refused at once, with the reason.

@@ -13,6 +13,7 @@
 #include "app/linhas_fixture.h"
 #include "app/ui/UFrmAdicionarPainel.h"
 #include "app/ui/janela_fixture.h"
+#include "data/UDigitacaoNumero.h"
 #include "editor/ui/UFmeCoresLED.h"
 #include "editor/ui/UFmeRolagem.h"
 #include "editor/ui/UFmeRotativo.h"
@@ -317,6 +318,69 @@ private slots:
         QVERIFY(r.Inesperados().isEmpty());
     }
 
+    // A day's work without the mouse: Ctrl+L to the list, a number typed
+    // selects exactly that number (digits within a second make one number,
+    // from any column), Enter loads it and gives the keyboard to the panel,
+    // Ctrl+Tab goes to the next sign, F2 stores and says where, Ctrl+S saves;
+    // the title marks unsaved work.
+    void soTeclado()
+    {
+        const QString arquivo = caminho(u"teclado.ar1"_s);
+        QFile::remove(arquivo);
+        TJanela j;
+        novoProjeto(j, {1, 1, 0, 0});
+        QStringList nomes;
+        for (int n = 1; n <= 12; ++n)
+            nomes << u"D%1"_s.arg(n);
+        guardarDestinos(j, nomes);
+        QVERIFY(j.janela.isWindowModified());
+        QVERIFY(j.janela.windowTitle().endsWith(u"[*]"_s));
+        QTableView *grade = j.Lista().Dbg_DestinosExtras;
+        const auto numeroSelecionado = [&] {
+            const QModelIndexList linhas = grade->selectionModel()->selectedRows();
+            return linhas.size() == 1 ? grade->model()->index(linhas.first().row(), 0).data().toInt() : 0;
+        };
+
+        j.Tecla(Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), grade);
+        grade->setCurrentIndex(grade->model()->index(0, 1)); // the cursor in a label column
+        QTest::keyClicks(grade, u"12"_s);
+        QCOMPARE(numeroSelecionado(), 12);
+        QTest::qWait(TDigitacaoNumero::Intervalo + 100);
+        QTest::keyClicks(grade, u"3"_s);
+        QCOMPARE(numeroSelecionado(), 3);
+        QTest::qWait(TDigitacaoNumero::Intervalo + 100);
+        QTest::keyClicks(grade, u"99"_s);
+        QCOMPARE(numeroSelecionado(), 0);
+        QCOMPARE(j.janela.PainelStatus[1]->text(), u"O destino 99 não está na lista"_s);
+        QTest::keyClick(grade, Qt::Key_Return); // nothing selected: nothing loaded
+        QCOMPARE(j.Painel(1).Rotulo(), QString());
+        QTest::qWait(TDigitacaoNumero::Intervalo + 100);
+        QTest::keyClicks(grade, u"3"_s);
+
+        QTest::keyClick(grade, Qt::Key_Return);
+        QCOMPARE(j.Painel(1).Rotulo(), u"D3"_s);
+        QCOMPARE(QApplication::focusWidget(), j.Painel(1).CapturaDeTeclas());
+        teclar(u" X"_s);
+        j.Tecla(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), j.Painel(2).CapturaDeTeclas());
+        teclar(u"LADO"_s);
+        j.Tecla(Qt::Key_F2);
+        QCOMPARE(j.janela.PainelStatus[1]->text(), u"Destino 3 gravado"_s);
+        QCOMPARE(rotuloGuardado(j, false, 1, 3), u"D3 X"_s);
+        QCOMPARE(rotuloGuardado(j, false, 2, 3), u"LADO"_s);
+
+        TRespostasDialogos d;
+        d.ResponderArquivo(arquivo);
+        TRespostasMensagem r;
+        r.Responder(TMensagem::mrOk);
+        j.Tecla(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(r.Pedidos().constLast().Texto, u"O Archivo foi salvo com sucesso!"_s);
+        QVERIFY(QFileInfo::exists(arquivo));
+        QVERIFY(!j.janela.isWindowModified());
+        QVERIFY(r.Inesperados().isEmpty());
+    }
+
     // "Extra" checked by any means (assistive technology toggles it without a
     // click) switches the list; F2 then stores an extra, not over destination 1.
     void extraMarcadoSemClique()
@@ -406,7 +470,7 @@ private slots:
         QTest::addColumn<int>("fonte");
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<bool>("janela");
-        QTest::newRow("letra que a fonte não tem") << u"É"_s << 2 << u"A fonte 6x5 não tem o caractere É"_s << false;
+        QTest::newRow("letra que a fonte não tem") << u"Ø"_s << 2 << u"A fonte 6x5 não tem o caractere Ø"_s << false;
         QTest::newRow("texto que não cabe") << u"123456"_s << 7
                                             << u"O texto não cabe no painel Traseiro: ligue a rolagem ou escolha uma fonte menor"_s
                                             << true;

@@ -101,6 +101,15 @@ private slots:
         }
         QCOMPARE(transferencia.Inesperados().size(), 0);
         QCOMPARE(Fixture::LerArquivo(devolta), bytes);
+
+        // Its first save, by Ctrl+S, offers the pen drive file's name.
+        TRespostasMensagem salvo({TMensagem::mrOk});
+        TRespostasDialogos d;
+        d.ResponderArquivo(caminho(u"reconstruido.ar1"_s));
+        j.Tecla(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(d.Pedidos().size(), 1);
+        QCOMPARE(d.Pedidos().first().Proposto, QFileInfo(art).completeBaseName() + u".ar1"_s);
+        QVERIFY(!j.janela.isWindowModified());
     }
 
     // A damaged file: its error in the error box, nothing opened, then the selection again.

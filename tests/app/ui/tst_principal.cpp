@@ -58,6 +58,12 @@ class TestePrincipal : public QObject {
     const QString titulo = u"Dorvik  System"_s;
 
     QString caminho(const QString &nome) const { return pasta.filePath(nome); }
+    // The title as the window shows it: "[*]" is "*" while the project has unsaved changes.
+    static QString tituloMostrado(const QWidget &janela)
+    {
+        QString t = janela.windowTitle();
+        return t.replace(u"[*]"_s, janela.isWindowModified() ? u"*"_s : QString());
+    }
 
 private slots:
     void initTestCase()
@@ -74,7 +80,7 @@ private slots:
     void fecharSelecaoTermina()
     {
         TJanela j;
-        QCOMPARE(j.janela.windowTitle(), titulo);
+        QCOMPARE(tituloMostrado(j.janela), titulo);
         QVERIFY(j.janela.Btn_ImprimirProjeto->isVisible() && !j.janela.Btn_SalvarProjeto->isVisible());
         QVERIFY(!j.janela.Act_ImprimirProjeto->isEnabled() && !j.janela.Act_TransferirProjeto->isEnabled());
         TRespostasDialogos d;
@@ -84,7 +90,7 @@ private slots:
         QVERIFY(!j.janela.Projeto());
         QVERIFY(!j.Lista().Btn_SalvarDestino->isEnabled());
         QVERIFY(!j.Destinos().Ativa());
-        QCOMPARE(j.janela.windowTitle(), titulo);
+        QCOMPARE(tituloMostrado(j.janela), titulo);
         QVERIFY(!j.janela.Timer1->isActive());
     }
 
@@ -99,7 +105,7 @@ private slots:
         QCOMPARE(int(j.Painel(1).FonteUtilizada()), 9);
         QCOMPARE(j.Painel(3).NroColunas(), 32);
         QCOMPARE(j.Editor().FlexLed(4), nullptr);
-        QCOMPARE(j.janela.windowTitle(), titulo + u" [ NOVO ]"_s);
+        QCOMPARE(tituloMostrado(j.janela), titulo + u" [ NOVO ]"_s);
         QCOMPARE(j.janela.PainelStatus[2]->text(), u"Versão: "_s + TextoVersao() + u"     "_s);
         QCOMPARE(j.Lista().Dbg_DestinosExtras->model()->columnCount(), 4);
         QVERIFY(j.Lista().Btn_SalvarDestino->isEnabled() && j.Lista().Dbg_DestinosExtras->isEnabled());
@@ -140,15 +146,15 @@ private slots:
         QVERIFY(Fixture::GravarArquivo(arquivo, "x"));
         j.janela.Projeto()->NomeArquivo = arquivo;
         j.janela.AtualizaComandos();
-        QCOMPARE(j.janela.windowTitle(), titulo + u" [ "_s + arquivo + u" ]"_s);
+        QCOMPARE(tituloMostrado(j.janela), titulo + u" [ "_s + arquivo + u" ]"_s);
         QVERIFY(QFile::remove(arquivo));
         j.janela.AtualizaComandos();
-        QCOMPARE(j.janela.windowTitle(), titulo + u" [ NOVO ]"_s);
+        QCOMPARE(tituloMostrado(j.janela), titulo + u" [ NOVO ]"_s);
         bool parou = false;
         j.janela.Act_FecharProjeto->trigger();
         Q_UNUSED(parou)
         QVERIFY(!j.janela.Projeto());
-        QCOMPARE(j.janela.windowTitle(), titulo + u' ');
+        QCOMPARE(tituloMostrado(j.janela), titulo + u' ');
         QVERIFY(!j.janela.Act_SalvarProjeto->isEnabled() && j.janela.Act_VoltaraSelecao->isEnabled());
     }
 
@@ -325,7 +331,7 @@ private slots:
         QCOMPARE(j.janela.Projeto()->NomeArquivo, arquivo);
         QVERIFY(QFile::exists(arquivo));
         QVERIFY(!j.janela.Projeto()->Alterado);
-        QCOMPARE(j.janela.windowTitle(), titulo + u" [ "_s + arquivo + u" ]"_s);
+        QCOMPARE(tituloMostrado(j.janela), titulo + u" [ "_s + arquivo + u" ]"_s);
         {
             TRespostasMensagem r({TMensagem::mrOk});
             QTest::mouseClick(j.janela.Btn_SalvarProjeto, Qt::LeftButton);
@@ -687,7 +693,7 @@ private slots:
         QVERIFY(d.Janelas().isEmpty());
         QVERIFY(j.janela.Projeto());
         QVERIFY(j.janela.Projeto()->Alterado);
-        QCOMPARE(j.janela.windowTitle(), titulo + u" [ NOVO ]"_s);
+        QCOMPARE(tituloMostrado(j.janela), titulo + u" [ NOVO ]*"_s); // recovered work is in no file yet
         QCOMPARE(j.Linhas(), (QStringList{u"1/1"_s, u"1/2N"_s}));
         QCOMPARE(j.Painel(1).Rotulo(), u"BAI"_s);
         QCOMPARE(j.Destinos().ValorNaLinha(0, j.Destinos().IndiceDaColuna(u"ROTULO1"_s)).toString(), u"CENTRO"_s);
