@@ -4,9 +4,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -59,13 +62,16 @@ QGroupBox *grupo(QWidget *dono, const QString &nome, const QString &titulo)
     return g;
 }
 
-QLabel *rotuloNegrito(QWidget *dono, const QString &nome)
+QLineEdit *caixaDeTamanho(QWidget *dono, const QString &nome, int minimo, int maximo)
 {
-    auto *r = new QLabel(u"0000"_s, dono);
+    auto *r = new QLineEdit(u"0000"_s, dono);
     r->setObjectName(nome);
     QFont negrito = r->font();
     negrito.setBold(true);
     r->setFont(negrito);
+    r->setValidator(new QIntValidator(minimo, maximo, r));
+    r->setAlignment(Qt::AlignCenter);
+    r->setFixedWidth(QFontMetrics(negrito).horizontalAdvance(u"0000"_s) + 12);
     return r;
 }
 }
@@ -137,10 +143,11 @@ TFme_Painel::TFme_Painel(QWidget *dono, bool frontal, bool lateral, bool traseir
     connect(Tmr_Rolagem, &QTimer::timeout, this, [this] { Tmr_RolagemTimer(); });
 
     escolherCores();
-    // A click on a tool leaves the keyboard with the panel being edited.
+    // A click on a tool leaves the keyboard with the panel being edited; the
+    // size boxes take it, for the number typed there.
     for (QWidget *faixa : {Pnl_Cabecalho, Pnl_Rodape})
         for (QWidget *controle : faixa->findChildren<QWidget *>())
-            if (controle->focusPolicy() != Qt::NoFocus)
+            if (controle->focusPolicy() != Qt::NoFocus && controle != Lbl_LINHAS1 && controle != Lbl_COLUNAS1)
                 controle->setFocusPolicy(Qt::NoFocus);
     CriarPaineis(frontal, lateral, traseiro, auxiliar);
     if (dono && dono->layout())
@@ -186,7 +193,8 @@ QWidget *TFme_Painel::criarCabecalho()
     auto *linhaTamanho = new QHBoxLayout(tamanho);
     linhaTamanho->setContentsMargins(4, 0, 4, 2);
     linhaTamanho->setSpacing(4);
-    const auto spin = [&](const QString &nome, QToolButton *&acima, QToolButton *&abaixo, QLabel *&rotulo) {
+    const auto spin = [&](const QString &nome, QToolButton *&acima, QToolButton *&abaixo, QLineEdit *&rotulo,
+                          int minimo, int maximo) {
         auto *setas = new QVBoxLayout;
         setas->setSpacing(0);
         acima = seta(tamanho, nome + u"Top"_s, Qt::UpArrow);
@@ -194,11 +202,13 @@ QWidget *TFme_Painel::criarCabecalho()
         setas->addWidget(acima);
         setas->addWidget(abaixo);
         linhaTamanho->addLayout(setas);
-        rotulo = rotuloNegrito(tamanho, u"Lbl_%1S1"_s.arg(nome.mid(4)));
+        rotulo = caixaDeTamanho(tamanho, u"Lbl_%1S1"_s.arg(nome.mid(4)), minimo, maximo);
         linhaTamanho->addWidget(rotulo);
+        connect(rotulo, &QLineEdit::editingFinished, this, [this] { tamanhoDigitado(); });
+        rotulo->installEventFilter(this);
     };
-    spin(u"Sbt_LINHA"_s, Sbt_LINHASTop, Sbt_LINHASBottom, Lbl_LINHAS1);
-    spin(u"Sbt_COLUNA"_s, Sbt_COLUNASTop, Sbt_COLUNASBottom, Lbl_COLUNAS1);
+    spin(u"Sbt_LINHA"_s, Sbt_LINHASTop, Sbt_LINHASBottom, Lbl_LINHAS1, MinimoLinhas, MaximoLinhas);
+    spin(u"Sbt_COLUNA"_s, Sbt_COLUNASTop, Sbt_COLUNASBottom, Lbl_COLUNAS1, MinimoColunas, MaximoColunas);
     connect(Sbt_LINHASTop, &QToolButton::clicked, this, [this] { Sbt_LINHASTopClick(); });
     connect(Sbt_LINHASBottom, &QToolButton::clicked, this, [this] { Sbt_LINHASBottomClick(); });
     connect(Sbt_COLUNASTop, &QToolButton::clicked, this, [this] { Sbt_COLUNASTopClick(); });
@@ -548,6 +558,21 @@ void TFme_Painel::passoDeTamanho(int linhas, int colunas)
     OrganizarPaineis();
 }
 
+void TFme_Painel::tamanhoDigitado()
+{
+    const TPainelLed *ativo = PainelAtivo();
+    if (!ativo)
+        return;
+    const int linhas = Lbl_LINHAS1->text().toInt();
+    const int colunas = Lbl_COLUNAS1->text().toInt();
+    if (linhas != ativo->NroLinhas() || colunas != ativo->NroColunas()) {
+        Passo(TTipoPasso::Tamanho, [&] { definirDimensoes(ativo->Tag, linhas, colunas, true); });
+        OrganizarPaineis();
+    }
+    if (Lbl_LINHAS1->hasFocus() || Lbl_COLUNAS1->hasFocus())
+        FocarPainelAtivo();
+}
+
 void TFme_Painel::Sbt_LINHASTopClick()
 {
     passoDeTamanho(1, 0);
@@ -750,6 +775,10 @@ void TFme_Painel::centrar(QWidget *fundo, QWidget *conteudo)
 
 bool TFme_Painel::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A box left with what is no size (empty, or beyond what a sign can be) shows the sign's size again.
+    if (evento->type() == QEvent::FocusOut && (objeto == Lbl_LINHAS1 || objeto == Lbl_COLUNAS1))
+        if (const TPainelLed *ativo = PainelAtivo(); ativo && !static_cast<QLineEdit *>(objeto)->hasAcceptableInput())
+            definirDimensoes(ativo->Tag, ativo->NroLinhas(), ativo->NroColunas(), false);
     if (evento->type() == QEvent::Resize) {
         if (objeto == Pnl_Cabecalho)
             centrar(Pnl_Cabecalho, Panel1);

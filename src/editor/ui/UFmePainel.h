@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -96,8 +97,10 @@ public:
     QToolButton *Sbt_LINHASBottom;
     QToolButton *Sbt_COLUNASTop;
     QToolButton *Sbt_COLUNASBottom;
-    QLabel *Lbl_LINHAS1;
-    QLabel *Lbl_COLUNAS1;
+    // The active sign's rows and columns; a number typed there and Enter (or
+    // leaving the box) sets the size; what is no size goes back to the sign's.
+    QLineEdit *Lbl_LINHAS1;
+    QLineEdit *Lbl_COLUNAS1;
     QPushButton *Btn_IniciaSimulador;
     QPushButton *Btn_FinalizaSimulador;
     QPushButton *Btn_Pictograma;
@@ -128,6 +131,7 @@ private:
     void definirDimensoes(int posicao, int linhas, int colunas, bool aplicar);
     // The spin buttons: the active panel's size with one step, kept within what a sign can be.
     void passoDeTamanho(int linhas, int colunas);
+    void tamanhoDigitado();
     void programarSimulador(int intervalo);
     // The active panel when a figure can go on it now: none while the simulator plays.
     TPainelLed *painelParaFigura();

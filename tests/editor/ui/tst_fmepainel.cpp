@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "editor/ui/UFmeCoresLED.h"
@@ -347,6 +348,37 @@ private slots:
         // The side sign, 8 x 80, is in the list; shown, it selects its entry.
         j.ClicarPainel(2);
         QCOMPARE(j.editor->Cbo_Modelo->currentText(), u"Modelo 8x80"_s);
+    }
+
+    // The size boxes take typed numbers: Enter applies them and gives the
+    // keyboard back to the sign, whose text the digits never reach; what is no
+    // size goes back to the sign's size when the box is left.
+    void tamanhoDigitado()
+    {
+        TJanela j({{1, 13, 96}, {2, 8, 80}});
+        j.ClicarPainel(1);
+        QLineEdit *colunas = j.editor->Lbl_COLUNAS1;
+        QTest::mouseClick(colunas, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), colunas);
+        colunas->selectAll();
+        QTest::keyClicks(colunas, u"128"_s);
+        QTest::keyClick(colunas, Qt::Key_Return);
+        QCOMPARE(j.Painel(1).NroColunas(), 128);
+        QCOMPARE(j.Painel(1).NroLinhas(), 13);
+        QVERIFY(j.Painel(1).TextoDigitado().empty());
+        QCOMPARE(QApplication::focusWidget(), j.Painel(1).CapturaDeTeclas());
+
+        QLineEdit *linhas = j.editor->Lbl_LINHAS1;
+        QTest::mouseClick(linhas, Qt::LeftButton);
+        linhas->selectAll();
+        QTest::keyClicks(linhas, u"99"_s);
+        QTest::keyClick(linhas, Qt::Key_Return);
+        QCOMPARE(j.Painel(1).NroLinhas(), 13);
+        j.ClicarPainel(2);
+        QCOMPARE(linhas->text(), u"8"_s);
+        j.ClicarPainel(1);
+        QCOMPARE(linhas->text(), u"13"_s);
+        QVERIFY(j.Painel(1).TextoDigitado().empty() && j.Painel(2).TextoDigitado().empty());
     }
 
     // 13 rows up to 14: the font stays and the list shows no entry; the spins stop at what a sign can be.
