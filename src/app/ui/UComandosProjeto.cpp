@@ -306,10 +306,11 @@ void TComandosProjeto::VoltarASelecao()
         FocarEditor();
     });
     if (projeto) {
-        if (!salvarAntes(u"Atencion:\rDeseja Salvar o Archivo Abierto?"_s))
-            return;
+        // The choice first: only closing the file asks about saving.
         switch (EscolherOpcaoSelecao(visao.AreaDeTrabalho()->window())) {
         case TFrm_AdicionarPainel::FecharArquivo:
+            if (!salvarAntes(u"Atencion:\rDeseja Salvar o Archivo Abierto?"_s))
+                return;
             Modelos.ModeloFrontal = Modelos.ModeloLateral = Modelos.ModeloTraseiro = Modelos.ModeloAuxiliar = 0;
             break;
         case TFrm_AdicionarPainel::AdicionarPainel:

@@ -140,25 +140,42 @@ private slots:
             QVERIFY(QFile::exists(pasta.filePath(arquivo)));
     }
 
-    // "Volver a Selecion": the questions, then the choice; closing the project
-    // goes back to the selection, and closing the selection ends the program.
+    // "Volver a Selecion": the choice first; only closing the file asks about
+    // saving the changed project, and closing the selection then ends the
+    // program. Adding a sign or cancelling asks nothing and keeps the project.
+    void voltarASelecao_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QStringList>("perguntas");
+        QTest::addColumn<bool>("fechado");
+        QTest::newRow("Fechar Arquivo") << u"Btn_FecharArquivo"_s
+                                        << QStringList{u"Atencion:\rDeseja Salvar o Archivo Abierto?"_s} << true;
+        QTest::newRow("Adicionar Painel") << u"Btn_AdicionarPainel"_s << QStringList() << false;
+        QTest::newRow("Cancelar") << u"Btn_Cancelar"_s << QStringList() << false;
+    }
     void voltarASelecao()
     {
+        QFETCH(QString, botao);
+        QFETCH(QStringList, perguntas);
+        QFETCH(bool, fechado);
         TComandos c;
         TRespostasMensagem r({TMensagem::mrNo});
         TRespostasDialogos d;
-        d.ResponderJanela([](QDialog &escolha) {
+        d.ResponderJanela([botao](QDialog &escolha) {
             escolha.show();
-            QTest::mouseClick(escolha.findChild<QPushButton *>(u"Btn_FecharArquivo"_s), Qt::LeftButton);
+            QTest::mouseClick(escolha.findChild<QPushButton *>(botao), Qt::LeftButton);
             return escolha.result();
         });
         c.comandos.VoltarASelecao();
-        QCOMPARE(r.Pedidos().size(), 1);
-        QCOMPARE(r.Pedidos().first().Texto, u"Atencion:\rDeseja Salvar o Archivo Abierto?"_s);
+        QStringList feitas;
+        for (const TPedidoMensagem &p : r.Pedidos())
+            feitas << p.Texto;
+        QCOMPARE(feitas, perguntas);
         QCOMPARE(d.Janelas().size(), 1);
-        QVERIFY(!c.comandos.Projeto());
-        QCOMPARE(c.terminou, 1);
-        QCOMPARE(c.comandos.Modelos.Modelo(1), quint8(0)); // the selection starts blank
+        QCOMPARE(!c.comandos.Projeto(), fechado);
+        QCOMPARE(c.terminou, fechado ? 1 : 0);
+        if (fechado)
+            QCOMPARE(c.comandos.Modelos.Modelo(1), quint8(0)); // the selection starts blank
     }
 
     // "Abrir Archivo do PenDrive..." from the selection: a file rebuilt into a
