@@ -18,6 +18,16 @@ using namespace Qt::StringLiterals;
 namespace {
 const char16_t *const nomesPosicoes[] = {u"Frontal", u"Lateral", u"Traseiro", u"Auxiliar"};
 
+// The texts a row of the list gives its signs, as the import's plans show them.
+QString textosDaLinha(const TLinhaLista &linha)
+{
+    QStringList textos;
+    for (const auto &texto : linha.Textos)
+        if (texto)
+            textos << *texto;
+    return textos.join(u" | "_s);
+}
+
 QString nomeDoSinal(int posicao)
 {
     return QString::fromUtf16(nomesPosicoes[posicao - 1]);
@@ -85,13 +95,15 @@ bool TImportacaoLista::Preparar(const TListaDestinos &lista, bool substituir)
             continue;
         const QPair<bool, int> chave(destino->Extra, destino->Numero);
         if (const auto anterior = vistos.constFind(chave); anterior != vistos.cend()) {
-            recusas.append({linha.Linha, u"o número %1 já aparece na linha %2"_s.arg(destino->Numero).arg(*anterior)});
+            recusas.append({linha.Linha, u"o número %1 já aparece na linha %2"_s.arg(destino->Numero).arg(*anterior),
+                            linha.Numero, textosDaLinha(linha)});
             continue;
         }
         vistos.insert(chave, linha.Linha);
         const bool existe = existentes.contains(chave);
         if (existe && !substituir) {
-            recusas.append({linha.Linha, u"o número %1 já existe no projeto"_s.arg(destino->Numero)});
+            recusas.append({linha.Linha, u"o número %1 já existe no projeto"_s.arg(destino->Numero), linha.Numero,
+                            textosDaLinha(linha)});
             continue;
         }
         QStringList textos;
@@ -108,7 +120,7 @@ bool TImportacaoLista::prepararLinha(const TLinhaLista &linha, bool substituir,
 {
     Q_UNUSED(substituir)
     const auto recusar = [&](const QString &motivo) {
-        recusas.append({linha.Linha, motivo});
+        recusas.append({linha.Linha, motivo, linha.Numero, textosDaLinha(linha)});
         return false;
     };
     bool ok = false;

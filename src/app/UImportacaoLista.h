@@ -32,6 +32,8 @@ public:
     struct TRecusa {
         int Linha;
         QString Motivo;
+        QString Numero; // as the list writes it
+        QString Textos; // the row's texts, for the operator
     };
 
     // Checks every row and types it; true when all fit. With substituir,

@@ -10,9 +10,10 @@ class QPushButton;
 class QTableWidget;
 
 // What an import of a list of destinations will do, shown before anything
-// changes: the rows to create or replace and the rows refused with their
-// reasons. "Importar" is possible only when no row is refused; numbers the
-// project has are replaced only when the operator ticks the box.
+// changes: the rows refused first (their line, number, texts and reason; "Só
+// recusadas" shows only them), then the rows to create or replace. "Importar"
+// is possible only when no row is refused; numbers the project has are
+// replaced only when the operator ticks the box.
 class TFrm_ImportarLista : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +22,7 @@ public:
     QLabel *Lbl_Resumo;
     QTableWidget *Tbl_Linhas;
     QCheckBox *Chk_Substituir;
+    QCheckBox *Chk_SoRecusadas; // only the refused rows in the table
     QPushButton *Btn_Importar;
     QPushButton *Btn_Cancelar;
 

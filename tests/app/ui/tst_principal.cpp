@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QCheckBox>
 #include <QtTest>
 
 #include <csignal>
@@ -659,6 +660,50 @@ private slots:
         j.Tecla(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(j.Destinos().TodasAsLinhas() == importadas);
         QVERIFY(j.janela.Projeto()->Alterado);
+    }
+
+    // Refused rows come first with their number, texts and reason; "Só
+    // recusadas" leaves only them; nothing can be imported.
+    void importarListaRecusada()
+    {
+        const QString lista = caminho(u"recusada.csv"_s);
+        QVERIFY(Fixture::GravarArquivo(lista, "numero;frontal\n1;CENTRO\n2;A~B\n3;BAIRRO\n1;OUTRO\n"));
+        TJanela j;
+        novoProjeto(j, {3, 0, 0, 0});
+        TRespostasDialogos d;
+        d.ResponderArquivo(lista);
+        QList<QStringList> todas, recusadas;
+        bool importavel = true;
+        d.ResponderJanela([&](QDialog &janela) {
+            auto &f = static_cast<TFrm_ImportarLista &>(janela);
+            f.show();
+            const auto linhas = [&f] {
+                QList<QStringList> l;
+                for (int r = 0; r < f.Tbl_Linhas->rowCount(); ++r) {
+                    QStringList campos;
+                    for (int c = 0; c < f.Tbl_Linhas->columnCount(); ++c)
+                        campos << f.Tbl_Linhas->item(r, c)->text();
+                    l << campos;
+                }
+                return l;
+            };
+            todas = linhas();
+            QTest::mouseClick(f.Chk_SoRecusadas, Qt::LeftButton, {}, QPoint(5, f.Chk_SoRecusadas->height() / 2));
+            recusadas = linhas();
+            importavel = f.Btn_Importar->isEnabled();
+            QTest::mouseClick(f.Btn_Cancelar, Qt::LeftButton);
+            return f.result();
+        });
+        j.Lista().ImportarLista1->trigger();
+        const QList<QStringList> esperadas{
+            {u"3"_s, u"2"_s, u"Recusada"_s, u"A~B"_s, u"o caractere \"~\" não existe na fonte 13x7 do painel Frontal"_s},
+            {u"5"_s, u"1"_s, u"Recusada"_s, u"OUTRO"_s, u"o número 1 já aparece na linha 2"_s},
+        };
+        QCOMPARE(todas.mid(0, 2), esperadas);
+        QCOMPARE(todas.size(), 4);
+        QCOMPARE(todas.at(2).mid(0, 4), (QStringList{u"2"_s, u"1"_s, u"Cria"_s, u"CENTRO"_s}));
+        QCOMPARE(recusadas, esperadas);
+        QVERIFY(!importavel);
     }
 
     // The program killed while a destination is stored and another half typed: the next start offers
