@@ -39,10 +39,30 @@ constexpr int SqliteCheio = 13;
     throw TErro(TArquivoDisco::MensagemNaoGravou(arquivo, motivo));
 }
 
-[[noreturn]] void FalhaLer(const QString &arquivo, const QString &detalhe)
+// What SQLite's result code says about a file that could not be read, in
+// the operator's words (SQLite's own text is English).
+QString MotivoDaLeitura(const QSqlError &erro)
+{
+    bool ok = false;
+    const int codigo = erro.nativeErrorCode().toInt(&ok) & 0xff; // the primary code of an extended one
+    switch (ok ? codigo : -1) {
+    case 26: return u"o arquivo não é um banco de dados"_s;
+    case 11: return u"o banco de dados está corrompido"_s;
+    case 5:
+    case 6: return u"o arquivo está em uso por outro programa"_s;
+    case 3:
+    case 23: return u"sem permissão para ler o arquivo"_s;
+    case 10: return u"erro de leitura no disco"_s;
+    case 14: return u"o arquivo não pôde ser aberto"_s;
+    case 7: return u"memória insuficiente"_s;
+    default: return ok ? u"erro %1 do banco de dados"_s.arg(erro.nativeErrorCode()) : u"erro do banco de dados"_s;
+    }
+}
+
+[[noreturn]] void FalhaLer(const QString &arquivo, const QSqlError &erro)
 {
     throw TErro(u"ATENÇÃO:\r\nO arquivo \"%1\" não é um projeto (.ar1) válido ou está danificado.\r\n(%2)"_s.arg(
-        QDir::toNativeSeparators(arquivo), detalhe));
+        QDir::toNativeSeparators(arquivo), MotivoDaLeitura(erro)));
 }
 
 QString TipoSql(TTipoColuna tipo)
@@ -185,7 +205,7 @@ void Consultar(QSqlQuery &consulta, const QString &sql, const QString &arquivo)
 {
     consulta.setForwardOnly(true);
     if (!consulta.exec(sql))
-        FalhaLer(arquivo, consulta.lastError().text());
+        FalhaLer(arquivo, consulta.lastError());
 }
 
 // Pages that contradict each other (rows out of order, a broken page) would
@@ -195,10 +215,10 @@ void VerificarIntegridade(QSqlQuery &consulta, const QString &arquivo)
 {
     Consultar(consulta, u"PRAGMA quick_check(1)"_s, arquivo);
     const QString resultado = consulta.next() ? consulta.value(0).toString() : QString();
+    // SQLite's report is English and technical: the operator gets what it means.
     if (resultado != u"ok")
         throw TErro(u"ATENÇÃO:\r\nO arquivo \"%1\" está danificado: o banco de dados não passou na verificação de "
-                    "integridade (%2).\r\nAbra uma cópia anterior do projeto."_s.arg(QDir::toNativeSeparators(arquivo),
-                                                                                    resultado.simplified()));
+                    "integridade.\r\nAbra uma cópia anterior do projeto."_s.arg(QDir::toNativeSeparators(arquivo)));
 }
 
 void VerificarCabecalho(QSqlQuery &consulta, const QString &arquivo)
@@ -264,7 +284,7 @@ std::vector<QVector<QVariant>> TArquivoProjeto::Ler(const QString &arquivo, cons
             QDir::toNativeSeparators(arquivo)));
     TConexaoSqlite conexao(arquivo, true);
     if (!conexao.Banco().isOpen())
-        FalhaLer(arquivo, conexao.Banco().lastError().text());
+        FalhaLer(arquivo, conexao.Banco().lastError());
     QSqlQuery consulta(conexao.Banco());
     VerificarIntegridade(consulta, arquivo);
     VerificarCabecalho(consulta, arquivo);
@@ -302,6 +322,6 @@ std::vector<QVector<QVariant>> TArquivoProjeto::Ler(const QString &arquivo, cons
         linhas.push_back(std::move(valores));
     }
     if (consulta.lastError().isValid())
-        FalhaLer(arquivo, consulta.lastError().text());
+        FalhaLer(arquivo, consulta.lastError());
     return linhas;
 }

@@ -227,7 +227,10 @@ void TesteArquivoProjeto::arquivoDanificado_data()
     for (char &b : aleatorios)
         b = char(gerador.bounded(256));
     const QString tabela = u"CREATE TABLE DESTINOS_EXTRAS (PAINEL INTEGER, NRO_DESTINO INTEGER, EXTRA INTEGER)"_s;
-    QTest::newRow("bytes aleatorios") << aleatorios << QStringList() << u"não é um projeto (.ar1) válido"_s;
+    // SQLite's own words are English: the operator reads Portuguese alone.
+    QTest::newRow("bytes aleatorios") << aleatorios << QStringList()
+                                      << u"não é um projeto (.ar1) válido ou está danificado.\r\n"
+                                         u"(o arquivo não é um banco de dados)"_s;
     QTest::newRow("arquivo vazio") << QByteArray() << QStringList() << u"está vazio"_s;
     QTest::newRow("sem a tabela") << QByteArray() << QStringList{u"CREATE TABLE OUTRA (A INTEGER)"_s}
                                   << u"falta a tabela DESTINOS_EXTRAS"_s;
