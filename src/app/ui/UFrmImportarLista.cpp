@@ -25,7 +25,7 @@ TFrm_ImportarLista::TFrm_ImportarLista(TImportacaoLista &importacao, TListaDesti
     coluna->addWidget(Lbl_Resumo);
     Tbl_Linhas = new QTableWidget(0, 5, this);
     Tbl_Linhas->setObjectName(u"Tbl_Linhas"_s);
-    Tbl_Linhas->setHorizontalHeaderLabels({u"Linha"_s, u"Número"_s, u"Ação"_s, u"Textos"_s, u"Motivo"_s});
+    Tbl_Linhas->setHorizontalHeaderLabels({u"Linha"_s, u"Número"_s, u"Ação"_s, u"Motivo"_s, u"Textos"_s});
     Tbl_Linhas->horizontalHeader()->setStretchLastSection(true);
     Tbl_Linhas->verticalHeader()->hide();
     Tbl_Linhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -78,7 +78,7 @@ void TFrm_ImportarLista::mostrar()
     for (const TEntrada &e : std::as_const(entradas)) {
         const int r = Tbl_Linhas->rowCount();
         Tbl_Linhas->insertRow(r);
-        const QStringList campos{QString::number(e.Linha), e.Numero, e.Acao, e.Textos, e.Motivo};
+        const QStringList campos{QString::number(e.Linha), e.Numero, e.Acao, e.Motivo, e.Textos};
         for (int c = 0; c < campos.size(); ++c) {
             auto *item = new QTableWidgetItem(campos.at(c));
             if (e.Recusada)

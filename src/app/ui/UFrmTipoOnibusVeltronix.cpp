@@ -93,8 +93,10 @@ TFrm_TipoOnibusVeltronix::TFrm_TipoOnibusVeltronix(QWidget *dono)
         grade->addWidget(c, 1, indice, Qt::AlignCenter);
         return c;
     };
+    // The 11 x 112 front sign's item was once thirteen blanks, which showed as
+    // an empty line: it is named like the others (same index, same model).
     Cb_ModeloFrontal = caixa(0, u"FRONTAL"_s, u"Cb_ModeloFrontal"_s,
-                             {u"Modelo 8 X 80"_s, QString(13, u' '), u"Modelo 13 X 96"_s});
+                             {u"Modelo 8 X 80"_s, u"Modelo 11 X 112"_s, u"Modelo 13 X 96"_s});
     Cb_ModeloLateral = caixa(1, u"LATERAL"_s, u"Cb_ModeloLateral"_s, {u"Modelo 8 X 80"_s});
     Cb_ModeloTraseiro = caixa(2, u"TRASEIRO"_s, u"Cb_ModeloTraseiro"_s, {u"Modelo 8 X 40"_s, u"Modelo 13 X 32"_s});
     Cb_ModeloAuxiliar = caixa(3, u"AUXILIAR"_s, u"Cb_ModeloAuxiliar"_s, {u"Modelo 8 X 80"_s});

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(!j.janela.Timer1->isActive());
     }
 
-    // The blank front item: an 11 x 112 front sign in font 9; the list gets one column per sign.
+    // The front item "Modelo 11 X 112": an 11 x 112 front sign in font 9; the list gets one column per sign.
     void novoProjetoPelaSelecao()
     {
         TJanela j;
@@ -631,7 +631,7 @@ private slots:
         d.ResponderJanela([&](QDialog &janela) {
             auto &f = static_cast<TFrm_ImportarLista &>(janela);
             for (int r = 0; r < f.Tbl_Linhas->rowCount(); ++r)
-                acoes << f.Tbl_Linhas->item(r, 2)->text() + u' ' + f.Tbl_Linhas->item(r, 3)->text();
+                acoes << f.Tbl_Linhas->item(r, 2)->text() + u' ' + f.Tbl_Linhas->item(r, 4)->text();
             f.show();
             QTest::mouseClick(f.Btn_Importar, Qt::LeftButton);
             return f.result();
@@ -696,12 +696,12 @@ private slots:
         });
         j.Lista().ImportarLista1->trigger();
         const QList<QStringList> esperadas{
-            {u"3"_s, u"2"_s, u"Recusada"_s, u"A~B"_s, u"o caractere \"~\" não existe na fonte 13x7 do painel Frontal"_s},
-            {u"5"_s, u"1"_s, u"Recusada"_s, u"OUTRO"_s, u"o número 1 já aparece na linha 2"_s},
+            {u"3"_s, u"2"_s, u"Recusada"_s, u"o caractere \"~\" não existe na fonte 13x7 do painel Frontal"_s, u"A~B"_s},
+            {u"5"_s, u"1"_s, u"Recusada"_s, u"o número 1 já aparece na linha 2"_s, u"OUTRO"_s},
         };
         QCOMPARE(todas.mid(0, 2), esperadas);
         QCOMPARE(todas.size(), 4);
-        QCOMPARE(todas.at(2).mid(0, 4), (QStringList{u"2"_s, u"1"_s, u"Cria"_s, u"CENTRO"_s}));
+        QCOMPARE(todas.at(2), (QStringList{u"2"_s, u"1"_s, u"Cria"_s, QString(), u"CENTRO"_s}));
         QCOMPARE(recusadas, esperadas);
         QVERIFY(!importavel);
     }

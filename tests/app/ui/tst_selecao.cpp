@@ -26,7 +26,7 @@ private slots:
         QCOMPARE(d.size(), QSize(595, 209));
         QCOMPARE(d.Cb_ModeloFrontal->count(), 4);
         QCOMPARE(d.Cb_ModeloFrontal->itemText(0), u"S e l e c i o n e"_s);
-        QCOMPARE(d.Cb_ModeloFrontal->itemText(2), QString(13, u' '));
+        QCOMPARE(d.Cb_ModeloFrontal->itemText(2), u"Modelo 11 X 112"_s); // no empty entry
         QCOMPARE(d.Cb_ModeloTraseiro->itemText(2), u"Modelo 13 X 32"_s);
         for (QComboBox *c : {d.Cb_ModeloFrontal, d.Cb_ModeloLateral, d.Cb_ModeloTraseiro, d.Cb_ModeloAuxiliar}) {
             QCOMPARE(c->currentIndex(), 0);
