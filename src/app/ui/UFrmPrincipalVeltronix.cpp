@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/UConfiguracoes.h"
 #include "app/UVersao.h"
 #include "app/ui/UExportarImagem.h"
 #include "app/ui/UFrmTipoOnibusVeltronix.h"
@@ -62,7 +63,11 @@ TFrm_PrincipalVeltronix::TFrm_PrincipalVeltronix(QWidget *dono)
     JvSyncSplitter1->addWidget(Fme_Destinos);
     JvSyncSplitter1->setStretchFactor(0, 1);
     JvSyncSplitter1->setStretchFactor(1, 0);
-    JvSyncSplitter1->setSizes({600, alturaLista});
+    // The list keeps the height the operator dragged it to, from one run to the next.
+    const int alturaLembrada = TConfiguracoes::Ler(u"Janela/AlturaLista"_s).toInt();
+    JvSyncSplitter1->setSizes({600, alturaLembrada > 0 ? alturaLembrada : alturaLista});
+    connect(JvSyncSplitter1, &QSplitter::splitterMoved, this,
+            [this] { TConfiguracoes::Gravar(u"Janela/AlturaLista"_s, JvSyncSplitter1->sizes().value(1)); });
     coluna->addWidget(JvSyncSplitter1, 1);
 
     criarBarraDeStatus();

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -25,6 +26,7 @@
 #include "app/projeto_fixture.h"
 #include "app/projetos_danificados.h"
 #include "app/UProjetoArquivo.h"
+#include "app/UConfiguracoes.h"
 #include "app/URecuperacao.h"
 #include "app/UVersao.h"
 #include "app/UTransferencia.h"
@@ -660,6 +662,27 @@ private slots:
         j.Tecla(Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(j.Destinos().TodasAsLinhas() == importadas);
         QVERIFY(j.janela.Projeto()->Alterado);
+    }
+
+    // The list's height, dragged by its splitter, is the next window's.
+    void alturaDaListaLembrada()
+    {
+        int arrastada = 0;
+        {
+            TJanela j;
+            QSplitterHandle *alca = j.janela.JvSyncSplitter1->handle(1);
+            const int antes = j.janela.JvSyncSplitter1->sizes().value(1);
+            QTest::mousePress(alca, Qt::LeftButton, {}, QPoint(50, 2));
+            QMouseEvent mover(QEvent::MouseMove, QPointF(50, -58), alca->mapToGlobal(QPointF(50, -58)), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(alca, &mover);
+            QTest::mouseRelease(alca, Qt::LeftButton, {}, QPoint(50, -58));
+            arrastada = j.janela.JvSyncSplitter1->sizes().value(1);
+            QCOMPARE(arrastada, antes + 60);
+        }
+        TJanela outra;
+        QCOMPARE(outra.janela.JvSyncSplitter1->sizes().value(1), arrastada);
+        TConfiguracoes::Gravar(u"Janela/AlturaLista"_s, QVariant());
     }
 
     // Refused rows come first with their number, texts and reason; "Só
