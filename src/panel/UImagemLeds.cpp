@@ -1,5 +1,7 @@
 #include "panel/UImagemLeds.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,46 @@ QSize TamanhoEmLeds(QSize imagem, int linhas, int colunas, TAjusteImagem ajuste,
         altura = std::clamp(int(std::lround(colunas / proporcao)), 1, linhas);
     }
     return {largura, altura};
+}
+
+int LimiarDaImagem(const QImage &imagem)
+{
+    if (imagem.isNull())
+        return TOpcoesImagem().Limiar;
+    // A large picture is looked at through a smaller copy: the proportions of the greys are what count.
+    QImage amostra = imagem.convertToFormat(QImage::Format_ARGB32);
+    if (amostra.width() > 512 || amostra.height() > 512)
+        amostra = amostra.scaled(512, 512, Qt::KeepAspectRatio, Qt::FastTransformation);
+    std::array<qint64, 256> histograma{};
+    qint64 total = 0;
+    for (int y = 0; y < amostra.height(); ++y)
+        for (int x = 0; x < amostra.width(); ++x)
+            if (const QRgb ponto = amostra.pixel(x, y); qAlpha(ponto) >= 128) {
+                ++histograma[size_t(qGray(ponto))];
+                ++total;
+            }
+    double somaTotal = 0;
+    for (int g = 0; g < 256; ++g)
+        somaTotal += double(g) * double(histograma[size_t(g)]);
+    // Ink is the greys below the threshold: the class of the greys up to t against the rest.
+    double melhor = -1;
+    int limiar = TOpcoesImagem().Limiar;
+    qint64 abaixo = 0;
+    double somaAbaixo = 0;
+    for (int t = 0; t < 255; ++t) {
+        abaixo += histograma[size_t(t)];
+        somaAbaixo += double(t) * double(histograma[size_t(t)]);
+        const qint64 acima = total - abaixo;
+        if (abaixo == 0 || acima == 0)
+            continue;
+        const double diferenca = somaAbaixo / double(abaixo) - (somaTotal - somaAbaixo) / double(acima);
+        const double variancia = double(abaixo) * double(acima) * diferenca * diferenca;
+        if (variancia > melhor) {
+            melhor = variancia;
+            limiar = t + 1;
+        }
+    }
+    return limiar;
 }
 
 TGradeLeds ImagemParaLeds(const QImage &imagem, QSize tamanho, const TOpcoesImagem &opcoes)

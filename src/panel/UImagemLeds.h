@@ -31,3 +31,9 @@ QSize TamanhoEmLeds(QSize imagem, int linhas, int colunas, TAjusteImagem ajuste,
 // the pixels it covers: lit or dark by the options' threshold and inversion;
 // an LED whose pixels are more than half transparent is dark.
 TGradeLeds ImagemParaLeds(const QImage &imagem, QSize tamanho, const TOpcoesImagem &opcoes);
+
+// The threshold that splits the picture's opaque greys best into ink and
+// background (Otsu's: the greatest variance between the two classes), so
+// that lettering reads without moving the slider; the default threshold for
+// a picture of one grey, or none.
+int LimiarDaImagem(const QImage &imagem);

@@ -60,7 +60,7 @@ TFrm_ImportarImagem::TFrm_ImportarImagem(const QImage &imagem, int linhas, int c
     Sld_Limiar = new QSlider(Qt::Horizontal, this);
     Sld_Limiar->setObjectName(u"Sld_Limiar"_s);
     Sld_Limiar->setRange(1, 255);
-    Sld_Limiar->setValue(TOpcoesImagem().Limiar);
+    Sld_Limiar->setValue(LimiarDaImagem(imagem));
     Sld_Limiar->setPageStep(16);
     Lbl_Limiar = new QLabel(u"255"_s, this);
     Lbl_Limiar->setObjectName(u"Lbl_Limiar"_s);

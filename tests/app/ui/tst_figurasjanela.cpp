@@ -16,6 +16,7 @@
 #include "editor/ui/UFrmImportarImagem.h"
 #include "editor/ui/UFrmPictogramas.h"
 #include "panel/UFontes.h"
+#include "panel/UImagemLeds.h"
 #include "panel/USom.h"
 #include "panel/ui/UFmeFontes.h"
 #include "panel/ui/UMensagem.h"
@@ -224,7 +225,7 @@ private slots:
     }
 
     // "Importar Imagem..." from the menu: the file, then the preview with the
-    // threshold moved down with the keys (the grey squares are no longer ink:
+    // threshold the picture starts with (Otsu's), moved down with the keys (the grey squares are no longer ink:
     // nothing lit) and Inverter ticked (everything lit), "Importar"; the LEDs
     // the preview showed are the panel's; one undo step.
     void imagemPeloMenu()
@@ -241,11 +242,11 @@ private slots:
             auto &previa = static_cast<TFrm_ImportarImagem &>(janela);
             previa.show();
             const QString xadrez = linhasAcesas(previa.Resultado());
-            for (int i = 0; i < 3; ++i)
-                QTest::keyClick(previa.Sld_Limiar, Qt::Key_PageDown); // 128 - 3 x 16
+            const bool limiarDaImagem = previa.Sld_Limiar->value() == LimiarDaImagem(QImage(pasta.filePath(u"xadrez.png"_s)));
+            QTest::keyClick(previa.Sld_Limiar, Qt::Key_Home); // the lowest threshold: no grey is ink
             const QString apagada = linhasAcesas(previa.Resultado());
             QTest::mouseClick(previa.Chk_Inverter, Qt::LeftButton, {}, QPoint(4, previa.Chk_Inverter->height() / 2));
-            if (previa.Lbl_Limiar->text() != u"80"_s || !previa.Chk_Inverter->isChecked() || !xadrez.contains(u'#')
+            if (!limiarDaImagem || previa.Lbl_Limiar->text() != u"1"_s || !previa.Chk_Inverter->isChecked() || !xadrez.contains(u'#')
                 || !xadrez.contains(u'.') || apagada.contains(u'#') || linhasAcesas(previa.Resultado()).contains(u'.'))
                 return int(QDialog::Rejected);
             mostrada = previa.Resultado();

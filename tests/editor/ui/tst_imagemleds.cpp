@@ -124,6 +124,44 @@ private slots:
         QCOMPARE(linhas(ImagemParaLeds(imagem, QSize(5, 1), {TAjusteImagem::AlturaDoPainel, limiar, inverter})), leds);
     }
 
+    // The threshold a picture starts with splits its ink from its background:
+    // it lies between the two greys of lettering (above the ink, at most the
+    // background), transparent pixels count for nothing, one grey keeps 128.
+    void limiarDaImagem_data()
+    {
+        QTest::addColumn<int>("tinta");
+        QTest::addColumn<int>("fundo");
+        QTest::addColumn<bool>("transparente"); // a transparent black border around, not background
+        QTest::newRow("preto no branco") << 0 << 255 << false;
+        QTest::newRow("cinza claro no branco") << 150 << 240 << false;
+        QTest::newRow("preto no cinza escuro") << 20 << 100 << false;
+        QTest::newRow("contraste fraco") << 170 << 200 << false;
+        QTest::newRow("borda transparente") << 160 << 240 << true;
+    }
+    void limiarDaImagem()
+    {
+        QFETCH(int, tinta);
+        QFETCH(int, fundo);
+        QFETCH(bool, transparente);
+        QImage imagem(200, 60, QImage::Format_ARGB32);
+        imagem.fill(transparente ? qRgba(0, 0, 0, 0) : qRgb(fundo, fundo, fundo));
+        QPainter p(&imagem);
+        p.fillRect(10, 10, 180, 40, QColor(fundo, fundo, fundo));
+        p.setPen(QColor(tinta, tinta, tinta));
+        QFont letra;
+        letra.setPixelSize(30);
+        letra.setBold(true);
+        p.setFont(letra);
+        p.drawText(QRect(10, 10, 180, 40), Qt::AlignCenter, u"CENTRO"_s);
+        p.end();
+        const int limiar = LimiarDaImagem(imagem);
+        QVERIFY2(limiar > tinta && limiar <= fundo, qPrintable(QString::number(limiar)));
+        QCOMPARE(LimiarDaImagem(QImage()), 128);
+        QImage liso(10, 10, QImage::Format_RGB32);
+        liso.fill(QColor(90, 90, 90));
+        QCOMPARE(LimiarDaImagem(liso), 128);
+    }
+
     // Shrinking averages the pixels each LED covers.
     void escala()
     {
