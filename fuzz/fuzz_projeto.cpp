@@ -48,6 +48,9 @@ TVisao ver(TDtm_Destino &dados)
     TTransferencia transferencia(dados, sinais);
     TGeracaoArquivo geracao;
     try {
+        // "Salvar no PenDrive" and export-art refuse a project without a stored
+        // destination on a fitted sign before they build anything.
+        transferencia.VerificarDestinos();
         transferencia.Preencher(geracao);
         v.Art = geracao.GerarBytes();
     } catch (const TErro &) {
