@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QScopeGuard>
 #include <QWidget>
@@ -131,37 +132,43 @@ void TComandosProjeto::TransferirProjeto()
                             TMensagem::mrYes, TMensagem::mbYesNo)
         != TMensagem::mrYes)
         return;
-    const auto retomar = suspenderTabelas(visao, dados, u"Salvando no PENDRIVE...aguarde."_s);
     // The dialog offers the pen drives mounted now and starts on the one used last.
     const QList<TUnidadeRemovivel> unidades = UnidadesRemoviveis ? UnidadesRemoviveis() : QList<TUnidadeRemovivel>();
-    TPedidoArquivo pedido;
-    pedido.Salvar = true;
-    pedido.Titulo = u"Salvar no PenDrive..."_s;
-    pedido.Filtro = u"Arquivos PenDrive (*.art)|*.art|Todos os Arquivos (*.*)|*.*"_s;
-    pedido.PerguntarSeExiste = false; // the builder asks, once
-    pedido.Pasta = TPenDrive::PastaInicial(unidades, TPenDrive::LerUltimoDestino());
-    for (const TUnidadeRemovivel &u : unidades)
-        pedido.Atalhos << u.Pasta;
-    const QString nome = NomeComExtensao(TDialogos::Perguntar(pedido), u".art"_s);
-    if (nome.trimmed().isEmpty())
-        return;
-    TGeracaoArquivo geracao;
-    geracao.ConfirmarSobrescrita = [](const QString &) {
-        return TMensagem::Pergunta(u"ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?"_s,
-                                   TTipoMensagem::mtConfirmation, TMensagem::mrNo, TMensagem::mbYesNo)
-               == TMensagem::mrYes;
-    };
-    if (!transferencia.Gravar(geracao, nome))
-        return;
+    QString nome;
+    {
+        // "Salvando..." while the file is chosen and written, gone before the answer shows.
+        const auto retomar = suspenderTabelas(visao, dados, u"Salvando no PENDRIVE...aguarde."_s);
+        TPedidoArquivo pedido;
+        pedido.Salvar = true;
+        pedido.Titulo = u"Salvar no PenDrive..."_s;
+        pedido.Filtro = u"Arquivos PenDrive (*.art)|*.art|Todos os Arquivos (*.*)|*.*"_s;
+        pedido.PerguntarSeExiste = false; // the builder asks, once
+        pedido.Pasta = TPenDrive::PastaInicial(unidades, TPenDrive::LerUltimoDestino());
+        for (const TUnidadeRemovivel &u : unidades)
+            pedido.Atalhos << u.Pasta;
+        nome = NomeComExtensao(TDialogos::Perguntar(pedido), u".art"_s);
+        if (nome.trimmed().isEmpty())
+            return;
+        TGeracaoArquivo geracao;
+        geracao.ConfirmarSobrescrita = [](const QString &) {
+            return TMensagem::Pergunta(
+                       u"ATENÇÃO: O Arquivo selecionado já existe. Deseja sobrepor o arquivo existente?"_s,
+                       TTipoMensagem::mtConfirmation, TMensagem::mrNo, TMensagem::mbYesNo)
+                   == TMensagem::mrYes;
+        };
+        if (!transferencia.Gravar(geracao, nome))
+            return;
+    }
     TPenDrive::GuardarUltimoDestino(TPenDrive::Destino(nome, unidades));
     const std::optional<TUnidadeRemovivel> unidade = TPenDrive::UnidadeDoArquivo(nome, unidades);
     if (!unidade) {
-        TMensagem::Informacao(u"O Archivo foi salvo !"_s);
+        TMensagem::Informacao(u"O Archivo foi salvo !\r\n%1"_s.arg(QDir::toNativeSeparators(nome)));
         return;
     }
     // The file and its folder reached the drive: it can be pulled out now.
-    const QString texto = u"O Archivo foi salvo !\r\nArquivo gravado no pen drive %1 (%2).\r\nPode remover o pen drive."_s
-                              .arg(unidade->Nome(), QDir::toNativeSeparators(unidade->Pasta));
+    const QString texto =
+        u"O Archivo foi salvo !\r\nArquivo %1 gravado no pen drive %2 (%3).\r\nPode remover o pen drive."_s.arg(
+            QFileInfo(nome).fileName(), unidade->Nome(), QDir::toNativeSeparators(unidade->Pasta));
     if (!(EjecaoDisponivel && EjecaoDisponivel())) {
         TMensagem::Informacao(texto);
         return;

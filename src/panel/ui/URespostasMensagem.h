@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QtDebug>
+#include <functional>
 #include <initializer_list>
 
 // For tests: answers the coming message boxes from a queue while it lives,
@@ -26,6 +27,8 @@ public:
 
     // Queues one more answer.
     void Responder(int resultado) { respostas.append(resultado); }
+    // Told of each box as it comes, before it is answered: what the window shows behind it.
+    std::function<void(const TPedidoMensagem &pedido)> AoPerguntar;
 
     // Every box asked for, in order, answered or not.
     const QList<TPedidoMensagem> &Pedidos() const { return pedidos; }
@@ -38,6 +41,8 @@ private:
     int responder(const TPedidoMensagem &pedido)
     {
         pedidos.append(pedido);
+        if (AoPerguntar)
+            AoPerguntar(pedido);
         if (!respostas.isEmpty())
             return respostas.takeFirst();
         inesperados.append(pedido);

@@ -918,6 +918,11 @@ private slots:
             r.Responder(resposta);
         else
             r.Responder(TMensagem::mrOk);
+        bool salvandoAtras = true; // "Salvando..." still shown behind the answer
+        r.AoPerguntar = [&](const TPedidoMensagem &p) {
+            if (p.Texto.startsWith(u"O Archivo foi salvo"_s))
+                salvandoAtras = j.janela.Lbl_Salvando->isVisible();
+        };
         {
             TRespostasDialogos d;
             d.ResponderArquivo(arquivo);
@@ -930,12 +935,13 @@ private slots:
         QCOMPARE(r.Pedidos().size(), 2); // no question of the builder's: the file was new
         const TPedidoMensagem &aviso = r.Pedidos().last();
         if (removivel) {
-            QCOMPARE(aviso.Texto, u"O Archivo foi salvo !\r\nArquivo gravado no pen drive PENDRIVE (%1).\r\nPode "
-                                  u"remover o pen drive."_s.arg(pen));
+            QCOMPARE(aviso.Texto, u"O Archivo foi salvo !\r\nArquivo DESTINOS.art gravado no pen drive PENDRIVE (%1).\r\n"
+                                  u"Pode remover o pen drive."_s.arg(pen));
             QCOMPARE(aviso.Opcoes, ejecao ? (QStringList{u"OK"_s, u"Ejetar"_s}) : QStringList());
         } else {
-            QCOMPARE(aviso.Texto, u"O Archivo foi salvo !"_s);
+            QCOMPARE(aviso.Texto, u"O Archivo foi salvo !\r\n"_s + QDir::toNativeSeparators(arquivo));
         }
+        QVERIFY(!salvandoAtras);
         QCOMPARE(ejetadas, resposta == 1 ? QList<TUnidadeRemovivel>{unidade} : QList<TUnidadeRemovivel>());
         QVERIFY(r.Inesperados().isEmpty());
 
@@ -993,7 +999,7 @@ private slots:
         TRespostasMensagem r({TMensagem::mrYes, TMensagem::mrOk});
         QTest::mouseClick(j.janela.Btn_TransferirProjeto, Qt::LeftButton);
         QCOMPARE(r.Pedidos().size(), 2);
-        QCOMPARE(r.Pedidos().at(1).Texto, u"O Archivo foi salvo !"_s);
+        QCOMPARE(r.Pedidos().at(1).Texto, u"O Archivo foi salvo !\r\n"_s + QDir::toNativeSeparators(caminho(u"dia.art"_s)));
         QVERIFY(!j.Lista().ModoExtra);
 
         const QString cliArt = caminho(u"cli.art"_s);
