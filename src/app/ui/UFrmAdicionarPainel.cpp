@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "panel/ui/UDialogos.h"
+#include "panel/ui/UMensagem.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,9 +23,11 @@ QFont tahoma(int pixels, bool negrito)
 }
 
 TFrm_AdicionarPainel::TFrm_AdicionarPainel(QWidget *dono)
-    : QDialog(dono, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(dono)
 {
     setObjectName(u"Frm_AdicionarPainel"_s);
+    // A window like the others: its frame moves it and closes it (as "Cancelar").
+    setWindowTitle(TMensagem::TituloAplicacao());
     setFixedSize(443, 137);
     auto *externa = new QVBoxLayout(this);
     externa->setContentsMargins(0, 0, 0, 0);

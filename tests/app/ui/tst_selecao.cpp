@@ -129,7 +129,9 @@ private slots:
         QFETCH(QString, botao);
         QFETCH(int, escolha);
         TRespostasDialogos dialogos;
-        dialogos.ResponderJanela([botao](QDialog &d) {
+        bool comMoldura = false;
+        dialogos.ResponderJanela([botao, &comMoldura](QDialog &d) {
+            comMoldura = !(d.windowFlags() & Qt::FramelessWindowHint) && !d.windowTitle().isEmpty();
             if (botao.isEmpty())
                 return int(QDialog::Rejected);
             d.show();
@@ -137,6 +139,7 @@ private slots:
             return d.result();
         });
         QCOMPARE(EscolherOpcaoSelecao(nullptr), escolha);
+        QVERIFY(comMoldura); // a window with a frame and a title, not a bare box
     }
 };
 
