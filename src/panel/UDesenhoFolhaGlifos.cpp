@@ -221,7 +221,7 @@ int percorrer(const std::vector<TFonteNaFolha> &fontes, const std::vector<TPicto
 }
 }
 
-void DesenharGrade(QPainter &p, const TGradeLeds &grade, QPoint origem, int passo)
+void DesenharGrade(QPainter &p, const TGradeLeds &grade, QPoint origem, int passo, const QColor &aceso)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -229,18 +229,18 @@ void DesenharGrade(QPainter &p, const TGradeLeds &grade, QPoint origem, int pass
     const int diametro = std::max(passo - 2, 1);
     for (int c = 1; c <= grade.Colunas(); ++c)
         for (int l = 1; l <= grade.Linhas(); ++l) {
-            p.setBrush(grade.Aceso(l, c) ? ledAceso : ledApagado);
+            p.setBrush(grade.Aceso(l, c) ? (aceso.isValid() ? aceso : ledAceso) : ledApagado);
             p.drawEllipse(origem.x() + (c - 1) * passo, origem.y() + (l - 1) * passo, diametro, diametro);
         }
     p.restore();
 }
 
-QImage ImagemDaGrade(const TGradeLeds &grade, int passo)
+QImage ImagemDaGrade(const TGradeLeds &grade, int passo, const QColor &aceso)
 {
     QImage imagem(std::max(grade.Colunas() * passo, 1), std::max(grade.Linhas() * passo, 1), QImage::Format_RGB32);
     imagem.fill(fundo);
     QPainter p(&imagem);
-    DesenharGrade(p, grade, QPoint(1, 1), passo);
+    DesenharGrade(p, grade, QPoint(1, 1), passo, aceso);
     return imagem;
 }
 

@@ -24,11 +24,12 @@ int AlturaDoRotulo();
 // width is negative).
 void DesenharRotulo(QPainter &p, int x, int y, int largura, const QString &texto);
 
-// LEDs as the sheet draws them: lit amber, dark ones dim, passo pixels from one
-// LED to the next, LED (1, 1) at origem.
-void DesenharGrade(QPainter &p, const TGradeLeds &grade, QPoint origem, int passo);
+// LEDs as the sheet draws them: lit amber (or in the colour aceso, when it is
+// valid: a sign's own), dark ones dim, passo pixels from one LED to the next,
+// LED (1, 1) at origem.
+void DesenharGrade(QPainter &p, const TGradeLeds &grade, QPoint origem, int passo, const QColor &aceso = QColor());
 // The LEDs alone on the sheet's dark ground.
-QImage ImagemDaGrade(const TGradeLeds &grade, int passo);
+QImage ImagemDaGrade(const TGradeLeds &grade, int passo, const QColor &aceso = QColor());
 
 // Paints the sheet and saves it as PNG, atomically; returns the picture
 // written. Throws TErro when it cannot be written.

@@ -1,16 +1,12 @@
 #include <QPainter>
 
+#include "panel/UCorNaTela.h"
 #include "panel/UPainelLed.h"
 
 // Drawing of the grid and of the overlays that sit on it. A lit cell is a
 // disc in its colour; a dark cell is background only, unless the ruler is on.
 
 namespace {
-QColor cor(TCor c)
-{
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
 void linha(QPainter &pintor, int x1, int y1, int x2, int y2)
 {
     pintor.drawLine(x1, y1, x2, y2);
@@ -25,7 +21,7 @@ void TPainelLed::Desenhar(QPainter &pintor)
     // Every cell starts as background; then only lit cells (and, with the
     // ruler, every cell) are drawn over it. The background of a cell that does
     // not exist is left as it was.
-    const QColor fundo = cor(corFundo);
+    const QColor fundo = CorNaTela(corFundo);
     for (int colunaTela = 1; colunaTela <= nroColunas + 1; ++colunaTela) {
         const int coluna = ColunaExibida(colunaTela);
         // A run of existing cells down the column is one rectangle.
@@ -75,11 +71,11 @@ const QImage &TPainelLed::ledAceso(TCor corDoLed) const
         ledsAcesos.clear();
     const int t = tamanhoLed;
     QImage imagem(t, t, QImage::Format_RGB32);
-    imagem.fill(cor(corFundo));
+    imagem.fill(CorNaTela(corFundo));
     QPainter pintor(&imagem);
     pintor.setRenderHint(QPainter::Antialiasing, false);
-    pintor.setPen(QPen(cor(corFundo), 1));
-    pintor.setBrush(cor(corDoLed));
+    pintor.setPen(QPen(CorNaTela(corFundo), 1));
+    pintor.setBrush(CorNaTela(corDoLed));
     pintor.drawEllipse(0, 0, t - 1, t - 1);
     pintor.end();
     return *ledsAcesos.insert(chave, imagem);
@@ -93,19 +89,19 @@ void TPainelLed::desenharLed(QPainter &pintor, const TLed &led) const
         pintor.drawImage(cheio.Left, cheio.Top, ledAceso(CorDaColuna(led.Coluna)));
         return;
     }
-    pintor.fillRect(cheio.Left, cheio.Top, cheio.Right - cheio.Left, cheio.Bottom - cheio.Top, cor(corFundo));
-    const QColor preenchimento = led.Acesa ? cor(CorDaColuna(led.Coluna)) : cor(corFundo);
+    pintor.fillRect(cheio.Left, cheio.Top, cheio.Right - cheio.Left, cheio.Bottom - cheio.Top, CorNaTela(corFundo));
+    const QColor preenchimento = led.Acesa ? CorNaTela(CorDaColuna(led.Coluna)) : CorNaTela(corFundo);
     if (led.Acesa) {
-        pintor.setPen(QPen(cor(corFundo), 1));
+        pintor.setPen(QPen(CorNaTela(corFundo), 1));
         pintor.setBrush(preenchimento);
         pintor.drawEllipse(interno.Left, interno.Top, interno.Right - interno.Left, interno.Bottom - interno.Top);
     }
     if (regua) {
-        pintor.setPen(QPen(cor(corFundo == Cores::Prata ? Cores::Vermelho : Cores::Prata), 1));
+        pintor.setPen(QPen(CorNaTela(corFundo == Cores::Prata ? Cores::Vermelho : Cores::Prata), 1));
         pintor.setBrush(preenchimento);
         pintor.drawRect(interno.Left, interno.Top, interno.Right - interno.Left, interno.Bottom - interno.Top);
     }
-    pintor.setPen(cor(corFundo));
+    pintor.setPen(CorNaTela(corFundo));
 }
 
 void TPainelLed::desenharDivisao(QPainter &pintor) const
@@ -117,7 +113,7 @@ void TPainelLed::desenharDivisao(QPainter &pintor) const
     const int x = (d - 1) * t;
     const int topo = 0;
     const int base = (nroLinhas - 1) * t + t - 1;
-    pintor.setPen(QPen(cor(corFundo == Cores::Branco ? Cores::Vermelho : Cores::Branco), 1));
+    pintor.setPen(QPen(CorNaTela(corFundo == Cores::Branco ? Cores::Vermelho : Cores::Branco), 1));
     linha(pintor, x, topo, x, base);
     linha(pintor, x + 1, topo, x + 1, base);
 }
@@ -128,7 +124,7 @@ void TPainelLed::desenharMarcacao(QPainter &pintor)
         return;
     const TRetangulo a = InicioMarcacao->Retangulo(1);
     const TRetangulo b = FimMarcacao->Retangulo(1);
-    pintor.setPen(QPen(cor(corMarcacao), 1));
+    pintor.setPen(QPen(CorNaTela(corMarcacao), 1));
     linha(pintor, a.Left, a.Top, b.Right, a.Top);
     linha(pintor, b.Right, a.Top, b.Right, b.Bottom);
     linha(pintor, b.Right, b.Bottom, a.Left, b.Bottom);
@@ -144,7 +140,7 @@ void TPainelLed::desenharCursor(QPainter &pintor) const
     // rows of the current font.
     const TRetangulo a = RetanguloDe(linhaCursor, colunaCursor, 1);
     const TRetangulo b = RetanguloDe(linhaCursor + AlturaDaFonte(fonteUtilizada) - 1, colunaCursor, 1);
-    pintor.setPen(QPen(cor(corFundo == Cores::Agua ? Cores::Vermelho : Cores::Agua), 1));
+    pintor.setPen(QPen(CorNaTela(corFundo == Cores::Agua ? Cores::Vermelho : Cores::Agua), 1));
     linha(pintor, a.Left, a.Top, a.Left, b.Bottom);
     linha(pintor, a.Left + 1, a.Top, a.Left + 1, b.Bottom);
 }

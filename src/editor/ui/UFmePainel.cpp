@@ -29,6 +29,7 @@
 #include "editor/ui/UFmeRolagem.h"
 #include "editor/ui/UFmeRotativo.h"
 #include "editor/ui/ULeituraImagem.h"
+#include "panel/UCorNaTela.h"
 #include "panel/UErro.h"
 #include "panel/ui/UDialogos.h"
 #include "panel/ui/UFlexLed.h"
@@ -660,7 +661,7 @@ void TFme_Painel::InserirPictograma()
         ativo->InserirPictograma(Pictogramas::Todos().front());
         return;
     }
-    TFrm_Pictogramas escolha(altura, window());
+    TFrm_Pictogramas escolha(altura, window(), CorNaTela(ativo->CorLed()));
     if (TDialogos::Executar(escolha) != QDialog::Accepted)
         return;
     const TPictograma escolhido = escolha.Escolhido();

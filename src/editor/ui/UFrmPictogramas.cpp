@@ -21,7 +21,7 @@ constexpr int passoLed = 6; // pixels from one LED to the next
 constexpr int colunasDaGrade = 5;
 }
 
-TFrm_Pictogramas::TFrm_Pictogramas(int altura, QWidget *dono)
+TFrm_Pictogramas::TFrm_Pictogramas(int altura, QWidget *dono, const QColor &corDoLed)
     : QDialog(dono)
 {
     setObjectName(u"Frm_Pictogramas"_s);
@@ -43,7 +43,7 @@ TFrm_Pictogramas::TFrm_Pictogramas(int altura, QWidget *dono)
     QSize icone;
     int larguraNome = 0;
     for (TPictograma p : Pictogramas::Todos()) {
-        const QImage imagem = ImagemDaGrade(Pictogramas::Grade(p, altura), passoLed);
+        const QImage imagem = ImagemDaGrade(Pictogramas::Grade(p, altura), passoLed, corDoLed);
         icone = icone.expandedTo(imagem.size());
         larguraNome = std::max(larguraNome, medidas.horizontalAdvance(Pictogramas::Nome(p)));
         // The chosen one keeps its LEDs as they are: the selection shows on its name only.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 #include "panel/UPictogramas.h"
@@ -14,8 +15,8 @@ class QPushButton;
 class TFrm_Pictogramas : public QDialog {
     Q_OBJECT
 public:
-    // altura: one of Pictogramas::Alturas.
-    explicit TFrm_Pictogramas(int altura, QWidget *dono = nullptr);
+    // altura: one of Pictogramas::Alturas; corDoLed: the sign's lit colour (amber when invalid).
+    explicit TFrm_Pictogramas(int altura, QWidget *dono = nullptr, const QColor &corDoLed = QColor());
 
     // The pictogram chosen (the one selected when the window closed).
     TPictograma Escolhido() const;

@@ -112,23 +112,32 @@ private slots:
     }
 
     // "Pictograma..." in the header, the third pictogram chosen with the arrow
-    // keys and Enter, drawn at the cursor of the 13-row front sign, text after
-    // it; Ctrl+Z takes the whole of it back, and the keyboard is the panel's.
+    // keys and Enter (the chooser draws them in the green of the sign's LEDs),
+    // drawn at the cursor of the 13-row front sign, text after it; Ctrl+Z
+    // takes the whole of it back, and the keyboard is the panel's.
     void pictogramaPeloCabecalho()
     {
         TJanela j;
         novoProjeto(j, {3, 1, 2, 1});
         TFlexLed &frente = j.Painel(1);
         QCOMPARE(frente.NroLinhas(), 13);
+        frente.DefinirCorLed(0x0000FF00); // green
         j.Digitar(1, u"AB"_s);
         QTest::keyClick(teclado(j), Qt::Key_Home);
         const TEstadoEditor antes = foto(j);
         TRespostasDialogos d;
         int altura = 0;
+        bool verde = false, ambar = false;
         d.ResponderJanela([&](QDialog &janela) {
             auto &escolha = static_cast<TFrm_Pictogramas &>(janela);
             escolha.show();
             altura = escolha.Lbl_Altura->text().contains(u"13"_s) ? 13 : 0;
+            const QImage icone = escolha.Lst_Pictogramas->item(0)->icon().pixmap(escolha.Lst_Pictogramas->iconSize()).toImage();
+            for (int y = 0; y < icone.height(); ++y)
+                for (int x = 0; x < icone.width(); ++x) {
+                    verde = verde || icone.pixel(x, y) == qRgb(0, 255, 0);
+                    ambar = ambar || icone.pixel(x, y) == qRgb(0xFF, 0xB0, 0x20);
+                }
             QTest::keyClick(escolha.Lst_Pictogramas, Qt::Key_Right);
             QTest::keyClick(escolha.Lst_Pictogramas, Qt::Key_Right);
             QTest::keyClick(escolha.Lst_Pictogramas, Qt::Key_Return);
@@ -137,6 +146,7 @@ private slots:
         QTest::mouseClick(j.Editor().Btn_Pictograma, Qt::LeftButton);
         QCOMPARE(d.Janelas(), QStringList{TMensagem::TituloAplicacao() + u" - Inserir Pictograma"_s});
         QCOMPARE(altura, 13);
+        QVERIFY(verde && !ambar);
         const TGradeLeds &seta = Pictogramas::Grade(TPictograma::SetaDireita, 13);
         const QStringList vistas = acesas(frente);
         for (int l = 0; l < 13; ++l)
