@@ -236,6 +236,7 @@ void TComandosProjeto::SalvarProjeto(bool &parou)
                 lista.DefinirModo(lista.ModoExtra);
                 // The tables were read back: the list goes to the panels' line again.
                 sincronizacao.SelecionarLinhaDosPaineis();
+                visao.EsconderProgresso(); // "Salvando..." is over before the answer shows
                 TMensagem::Informacao(u"O Archivo foi salvo com sucesso!"_s);
             }
         },

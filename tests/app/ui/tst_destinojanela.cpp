@@ -374,8 +374,11 @@ private slots:
         d.ResponderArquivo(arquivo);
         TRespostasMensagem r;
         r.Responder(TMensagem::mrOk);
+        bool salvandoAtras = true; // "Salvando no HD..." still shown behind the answer
+        r.AoPerguntar = [&](const TPedidoMensagem &) { salvandoAtras = j.janela.Lbl_Salvando->isVisible(); };
         j.Tecla(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(r.Pedidos().constLast().Texto, u"O Archivo foi salvo com sucesso!"_s);
+        QVERIFY(!salvandoAtras);
         QVERIFY(QFileInfo::exists(arquivo));
         QVERIFY(!j.janela.isWindowModified());
         QVERIFY(r.Inesperados().isEmpty());
