@@ -372,9 +372,12 @@ private slots:
         QVERIFY(j.janela.Projeto()->Alterado);
         desfazer(j);
         QVERIFY(!j.janela.Projeto()->Alterado);
-        QCOMPARE(j.janela.windowTitle().endsWith(u"historico.ar1 ]"_s), true);
+        // The title shows the file without the mark of unsaved work ("[*]" shows as "*" only when modified).
+        QVERIFY(j.janela.windowTitle().endsWith(u"historico.ar1 ][*]"_s));
+        QVERIFY(!j.janela.isWindowModified());
         refazer(j);
         QVERIFY(j.janela.Projeto()->Alterado);
+        QVERIFY(j.janela.isWindowModified());
         // Back past the save (the typing of "BAIRRO" changed no row).
         for (int i = 0; i < 3; ++i)
             desfazer(j);
