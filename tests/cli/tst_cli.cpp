@@ -654,12 +654,14 @@ private slots:
     {
         const TResultado r = executar({u"--version"_s});
         QCOMPARE(r.Codigo, 0);
-        QCOMPARE(r.Saida, u"dorvik-cli "_s + VersaoDoPrograma() + u'\n');
+        QCOMPARE(r.Saida, u"dorvik-cli "_s + VersaoDoPrograma() + u'\n' + TextoLicenca());
+        QVERIFY(TextoLicenca().contains(u"GPL-3.0-or-later"_s));
         QProcess programa;
         programa.start(QCoreApplication::applicationDirPath() + u"/../dorvik"_s, {u"--version"_s});
         QVERIFY(programa.waitForFinished(30000));
         QCOMPARE(programa.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(programa.readAllStandardOutput()), u"dorvik "_s + VersaoDoPrograma() + u'\n');
+        QCOMPARE(QString::fromUtf8(programa.readAllStandardOutput()),
+                 u"dorvik "_s + VersaoDoPrograma() + u'\n' + TextoLicenca());
     }
 
     // A new project from a list; list --csv reads back; the same numbers again only with --replace.
@@ -683,6 +685,35 @@ private slots:
         QCOMPARE(r.Codigo, 0);
         QCOMPARE(executar({u"list"_s, novo}).Saida, u"1\tCENTRO\tPraça\n2\tBAIRRO\t\n"_s);
         QCOMPARE(executar({u"import-csv"_s, caminho(u"sem_sinais.ar1"_s), lista}).Codigo, 2);
+    }
+
+    // find prints the lines whose labels hold the text, case and accents
+    // aside, in any sign's column, as list prints them; nothing found prints nothing.
+    void buscar_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("linhas");
+        QTest::newRow("sem acento nem caixa") << u"clinicas"_s << u"2\tHOSPITAL DE CLÍNICAS\tVIA SÃO JOÃO\n"_s;
+        QTest::newRow("na lateral") << u"sao joao"_s << u"2\tHOSPITAL DE CLÍNICAS\tVIA SÃO JOÃO\n"_s;
+        QTest::newRow("em duas linhas") << u"ITAÚ"_s << u"1\tITAÚ\tCENTRO\n3\tJARDIM ITAU\t\n"_s;
+        QTest::newRow("apóstrofo") << u"d'agua"_s << u"4\tOLHO D'ÁGUA\t\n"_s;
+        QTest::newRow("nada") << u"GRAVATAÍ"_s << QString();
+    }
+    void buscar()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, linhas);
+        const QString projeto = caminho(u"busca.ar1"_s);
+        if (!QFile::exists(projeto)) {
+            const QString lista = caminho(u"busca.csv"_s);
+            QVERIFY(Fixture::GravarArquivo(lista, "numero;frontal;lateral\n1;ITAÚ;CENTRO\n2;HOSPITAL DE CLÍNICAS;VIA "
+                                                  "SÃO JOÃO\n3;JARDIM ITAU;\n4;OLHO D'ÁGUA;\n"));
+            QCOMPARE(executar({u"import-csv"_s, projeto, lista, u"--front"_s, u"13x96"_s, u"--side"_s, u"8x80"_s}).Codigo, 0);
+        }
+        const TResultado r = executar({u"find"_s, projeto, texto});
+        QCOMPARE(r.Erro, QString());
+        QCOMPARE(r.Codigo, 0);
+        QCOMPARE(r.Saida, linhas);
     }
 
     // A project rebuilt from the pen drive file: one summary line, its signs
