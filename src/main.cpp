@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/UConsole.h"
 #include "app/UVersao.h"
 #include "app/ui/UAmbiente.h"
 #include "app/ui/UFrmPrincipalVeltronix.h"
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
 {
     // Answered before any window: it needs no display.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("dorvik %s\n", qPrintable(VersaoDoPrograma()));
+        UsarConsoleDeQuemChamou();
+        const TConsoleUtf8 utf8;
+        std::printf("dorvik %s\n%s", qPrintable(VersaoDoPrograma()), TextoLicenca().toUtf8().constData());
         return 0;
     }
     PrepararDatas();

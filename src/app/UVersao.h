@@ -10,3 +10,6 @@ QString TextoVersao(int maior, int menor);
 QString TextoVersao();
 // The version as set in the build, for --version ("0.1").
 QString VersaoDoPrograma();
+// What --version prints after the program's name and version: the licence
+// (GPL-3.0-or-later), as the LICENSE file beside the program has it in full.
+QString TextoLicenca();

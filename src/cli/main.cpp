@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdlib>
 
+#include "app/UConsole.h"
 #include "app/UVersao.h"
 #include "cli/UComandos.h"
 #include "panel/UErro.h"
@@ -55,6 +57,11 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(descartarAvisosDoQt);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on Windows finds fonts only in QT_QPA_FONTDIR: unless given,
+    // the system's own fonts folder (Linux finds them through fontconfig).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !qEnvironmentVariableIsEmpty("WINDIR"))
+        qputenv("QT_QPA_FONTDIR", QDir(qEnvironmentVariable("WINDIR")).filePath(QStringLiteral("Fonts")).toLocal8Bit());
+    const TConsoleUtf8 utf8;
     QGuiApplication app(argc, argv);
     // The program's name, so that both find the same per-user font file.
     QCoreApplication::setApplicationName(QStringLiteral("dorvik"));
@@ -72,7 +79,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (nome == u"--version") {
-        saida << "dorvik-cli " << VersaoDoPrograma() << "\n";
+        saida << "dorvik-cli " << VersaoDoPrograma() << "\n" << TextoLicenca();
         return 0;
     }
     for (const TComando &c : Comandos()) {
